@@ -3,7 +3,8 @@
 #pragma once
 
 #include "astrocore/chart.h"
-#include "natalchart/wheels.h"
+#include "chartdraw/body_table.h"
+#include "chartdraw/wheel.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 
@@ -11,7 +12,7 @@ namespace chartanim {
 
 // Symbols stand 8 pixels above the text line; a point's two-letter text comes down those
 // 8 pixels again, so every text of the row has its bottom edge on the row's line.
-inline constexpr natalchart::BodyRowStyle kAnimatedBodyRowStyle{
+inline constexpr chartdraw::BodyRowStyle kAnimatedBodyRowStyle{
     .glyphRise = 8,
     .pointTextDrop = 8,
     .degreesColumn = 23,
@@ -33,7 +34,7 @@ inline constexpr int kPartOfFortuneColour = wingraph::NearestColor(128, 128, 255
 
 // Thin lines, no ticks, marker dots and house numbers lower, the points' texts centred on
 // their place.
-inline constexpr natalchart::WheelStyle kAnimatedWheelStyle{
+inline constexpr chartdraw::WheelStyle kAnimatedWheelStyle{
     .thickLines = false,
     .tenDegreeTicks = false,
     .markerDrop = 8,

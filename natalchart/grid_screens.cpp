@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "astrocore/orbs.h"
+#include "chartdraw/glyphs.h"
 #include "console/console.h"
-#include "natalchart/chart_symbols.h"
 #include "natalchart/wheels.h"
 #include "wingraph/palette.h"
 

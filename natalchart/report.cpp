@@ -2,12 +2,20 @@
 #include "natalchart/report.h"
 
 #include <string>
+#include <string_view>
 
 #include "astrocore/helpers.h"
 #include "astrocore/orbs.h"
-#include "natalchart/chart_symbols.h"
+#include "chartdraw/split_longitude.h"
 
 namespace natalchart {
+namespace {
+
+void WriteLongitude(console::Console& con, std::string_view label, double lon) {
+  console::WriteLine(con, chartdraw::LongitudeText(label, chartdraw::SplitLongitude(lon)));
+}
+
+}  // namespace
 
 void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   using astrocore::BodyName;
@@ -20,13 +28,13 @@ void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
     label.assign(BodyName[k]);
     label += '-';
     label += chart.bodyMotion[k];
-    SplitLongitude(con, label, chart.bodyLongitude[k]);
+    WriteLongitude(con, label, chart.bodyLongitude[k]);
   }
 
   console::WriteLine(con, "-CASELE-----------------------------");
   for (int i = 1; i <= astrocore::kHouseCount; ++i) {
     const double v = astrocore::Trunc(chart.houseCusp[i] * 10000 + 0.5) / 10000;
-    SplitLongitude(con, "Casa " + std::to_string(i), v);
+    WriteLongitude(con, "Casa " + std::to_string(i), v);
   }
 
   console::WriteLine(con, "-ASPECTELE--------------------------");

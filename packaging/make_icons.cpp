@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "natalchart/chart_symbols.h"
+#include "chartdraw/glyphs.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 
@@ -39,19 +40,17 @@ constexpr int kMoon = 2;
 // Opacity of the one-pixel shadow below and right of the drawing.
 constexpr std::uint8_t kShadowAlpha = 96;
 
-constexpr double kPi = 3.14159265358979323846;
-
 int RoundToPixel(double value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
 // Point at `radius` and `degrees` (counter-clockwise, y up) around (cx, cy).
 int PolarX(int cx, double radius, double degrees) {
-  return cx + RoundToPixel(radius * std::cos(degrees * kPi / 180.0));
+  return cx + RoundToPixel(radius * std::cos(degrees * std::numbers::pi / 180.0));
 }
 
 int PolarY(int cy, double radius, double degrees) {
-  return cy - RoundToPixel(radius * std::sin(degrees * kPi / 180.0));
+  return cy - RoundToPixel(radius * std::sin(degrees * std::numbers::pi / 180.0));
 }
 
 // A filled disc in the colour, as far out as a circle of the same radius reaches.
@@ -103,7 +102,7 @@ void DrawNatalIcon(wingraph::Device& dev, int size) {
   } else {
     DrawWheel(dev, size);
   }
-  natalchart::DrawBodyGlyph(dev, c, c, kSun, wingraph::kYellow);
+  chartdraw::DrawBodyGlyph(dev, c, c, kSun, wingraph::kYellow);
 }
 
 // Animated chart: the Moon in the wheel and, where there is room, an arrow turning round it
@@ -122,7 +121,7 @@ void DrawAnimationIcon(wingraph::Device& dev, int size) {
     wingraph::Ellipse(dev, c, c, 115, 265, track, track);
     FillArrowHead(dev, c, track, 310, 45, 2);
   }
-  natalchart::DrawBodyGlyph(dev, c, c, kMoon, wingraph::kCyan);
+  chartdraw::DrawBodyGlyph(dev, c, c, kMoon, wingraph::kCyan);
 }
 
 // Planetarium: the Sun with planets on their orbits, seen from above.
@@ -150,7 +149,7 @@ void DrawPlanetariumIcon(wingraph::Device& dev, int size) {
   }
   if (large) {
     FillDisc(dev, c, c, 6, kSunGlow);
-    natalchart::DrawBodyGlyph(dev, c, c, kSun, wingraph::kYellow);
+    chartdraw::DrawBodyGlyph(dev, c, c, kSun, wingraph::kYellow);
   } else {
     FillDisc(dev, c, c, sunRadius, wingraph::kYellow);
   }
@@ -183,7 +182,7 @@ void DrawBiorhythmIcon(wingraph::Device& dev, int size) {
     int prevY = 0;
     for (int x = 1; x < last; ++x) {
       const double angle = 360.0 * (x - 1) / cycle.period + cycle.phase;
-      const int y = RoundToPixel(mid - amplitude * std::sin(angle * kPi / 180.0));
+      const int y = RoundToPixel(mid - amplitude * std::sin(angle * std::numbers::pi / 180.0));
       if (x > 1) wingraph::Line(dev, x - 1, prevY, x, y);
       prevY = y;
     }

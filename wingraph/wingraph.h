@@ -38,6 +38,12 @@ inline constexpr int kKeyDown = 80;
 inline constexpr int kKeyCtrlLeft = 115;
 inline constexpr int kKeyCtrlRight = 116;
 inline constexpr int kKeyCloseBox = 107;
+inline constexpr int kJustifyLeft = 0;
+inline constexpr int kJustifyCentre = 1;
+inline constexpr int kJustifyRight = 2;
+inline constexpr int kJustifyTop = 0;
+inline constexpr int kJustifyBottom = 1;
+inline constexpr int kJustifyBaseline = 2;
 
 struct DrawState {
   int color = 15;

@@ -4,19 +4,20 @@
 #include <string_view>
 
 #include "astrocore/chart.h"
-#include "natalchart/chart_symbols.h"
+#include "chartdraw/glyphs.h"
 #include "natalchart/grid_screens.h"
-#include "test_screens_support.h"
+#include "support/screen_pixels.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 
 namespace natalchart {
 namespace {
 
-using natalchart_test::Coverage;
-using natalchart_test::Covers;
-using natalchart_test::LitPixels;
-using natalchart_test::TextAlone;
+using astrotest::Coverage;
+using astrotest::Covers;
+using astrotest::LitPixels;
+using astrotest::TextAlone;
+using chartdraw::DrawBodyGlyph;
 
 // Sun 350 and Moon 10 (20 apart through 0), Mercury and Venus exactly opposite; bodies 5 to
 // 15 spread so that no other pair matters. Aspects are set by hand.

@@ -13,10 +13,11 @@
 #include <string_view>
 
 #include "astrocore/chart.h"
-#include "natalchart/chart_symbols.h"
+#include "chartdraw/glyphs.h"
+#include "chartdraw/wheel_geometry.h"
 #include "natalchart/wheels.h"
 #include "support/indexed_png.h"
-#include "test_screens_support.h"
+#include "support/screen_pixels.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 
@@ -24,12 +25,15 @@ namespace natalchart {
 namespace {
 
 namespace fs = std::filesystem;
-using natalchart_test::ColourNear;
-using natalchart_test::Coverage;
-using natalchart_test::Covers;
-using natalchart_test::LitPixels;
-using natalchart_test::RayPixels;
-using natalchart_test::TextAlone;
+using astrotest::ColourNear;
+using astrotest::Coverage;
+using astrotest::Covers;
+using astrotest::LitPixels;
+using astrotest::RayPixels;
+using astrotest::TextAlone;
+using chartdraw::PixelPoint;
+using chartdraw::PolarPoint;
+using chartdraw::WheelGeometry;
 
 constexpr double kDeg = std::numbers::pi / 180;
 constexpr WheelGeometry kNatal{219, 419, 239};

@@ -1,23 +1,24 @@
 // The pixel symbols: stroke walks, the extent and size of every symbol, and the drawing
 // state each routine leaves behind.
+#include "chartdraw/glyphs.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
 #include <string_view>
 
-#include "natalchart/chart_symbols.h"
-#include "test_screens_support.h"
+#include "support/screen_pixels.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 
-namespace natalchart {
+namespace chartdraw {
 namespace {
 
-using natalchart_test::ExpectSameState;
-using natalchart_test::LitPixels;
-using natalchart_test::PixelBox;
-using natalchart_test::SetUnusualState;
+using astrotest::ExpectSameState;
+using astrotest::LitPixels;
+using astrotest::PixelBox;
+using astrotest::SetUnusualState;
 
 constexpr int kRefX = 100;
 constexpr int kRefY = 100;
@@ -226,4 +227,4 @@ TEST(DrawBodyGlyph, PointTextsStandOnTheReferenceLine) {
 }
 
 }  // namespace
-}  // namespace natalchart
+}  // namespace chartdraw

@@ -1,14 +1,13 @@
+// Splitting a longitude into sign, degrees, minutes and seconds, and its report line.
+#include "chartdraw/split_longitude.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
-#include <string>
+#include <string_view>
 
-#include "natalchart/chart_symbols.h"
-
-namespace natalchart {
+namespace chartdraw {
 namespace {
 
 struct Case {
@@ -54,36 +53,27 @@ TEST(SplitLongitude, SplitsIntoSignDegreesMinutesAndSeconds) {
   }
 }
 
-std::string PrintedLine(std::string_view label, double lon) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&buffer, &size);
-  console::Console con = console::StreamConsole(nullptr, out);
-  SplitLongitude(con, label, lon);
-  std::fclose(out);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
-}
+struct TextCase {
+  std::string_view label;
+  double lon;
+  std::string_view text;
+};
 
-TEST(SplitLongitude, WritesTheReportLine) {
-  EXPECT_EQ(PrintedLine("Soarele-Direct", 45.5125), "Soarele-Direct  15\xf8 Taur  30` 45\" 45\n");
-  EXPECT_EQ(PrintedLine("Casa 12", 325.2646), "Casa 12  25\xf8 V\x85rs\x85tor  15` 52\"325\n");
-  EXPECT_EQ(PrintedLine("Casa 4", 360), "Casa 4   0\xf8 Berbec   0`  0\"  0\n");
-}
-
-TEST(SplitLongitude, WritesNothingInTheInputErrorState) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&buffer, &size);
-  console::Console con = console::StreamConsole(nullptr, out);
-  con.inputError = true;
-  const LongitudeParts p = SplitLongitude(con, "Luna-Direct", 88.627);
-  std::fclose(out);
-  EXPECT_EQ(size, 0u);
-  std::free(buffer);
-  EXPECT_EQ(p.sign, 3);  // the parts are still returned
+// Degrees in the sign, sign name, minutes, seconds and whole degrees, each number right
+// aligned in three columns.
+TEST(LongitudeText, WritesTheReportLine) {
+  const TextCase cases[] = {
+      {"Soarele-Direct", 45.5125, "Soarele-Direct  15\xf8 Taur  30` 45\" 45"},
+      {"Casa 12", 325.2646, "Casa 12  25\xf8 V\x85rs\x85tor  15` 52\"325"},
+      {"Casa 4", 360, "Casa 4   0\xf8 Berbec   0`  0\"  0"},
+      {"Luna-Retrograd", Dms(10, 20, 59.9), "Luna-Retrograd  10\xf8 Berbec  20` 60\" 10"},
+      {"Marte-Direct", -45.5125, "Marte-Direct  15\xf8 Taur  30` 45\" 45"},
+      {"", 359.5, "  29\xf8 Pesti  30`  0\"359"},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(LongitudeText(c.label, SplitLongitude(c.lon)), c.text) << c.label;
+  }
 }
 
 }  // namespace
-}  // namespace natalchart
+}  // namespace chartdraw

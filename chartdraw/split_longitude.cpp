@@ -1,12 +1,13 @@
 // A longitude split into sign, degrees, minutes and seconds, with its report line.
+#include "chartdraw/split_longitude.h"
+
 #include <cmath>
-#include <string>
 
 #include "astrocore/chart.h"
 #include "astrocore/helpers.h"
-#include "natalchart/chart_symbols.h"
+#include "console/console.h"
 
-namespace natalchart {
+namespace chartdraw {
 
 using astrocore::Trunc;
 
@@ -36,8 +37,7 @@ LongitudeParts SplitLongitude(double lon) {
   return parts;
 }
 
-LongitudeParts SplitLongitude(console::Console& con, std::string_view label, double lon) {
-  const LongitudeParts parts = SplitLongitude(lon);
+std::string LongitudeText(std::string_view label, const LongitudeParts& parts) {
   std::string line(label);
   line += ' ';
   line += console::FormatReal(parts.degrees, 3, 0);
@@ -49,8 +49,7 @@ LongitudeParts SplitLongitude(console::Console& con, std::string_view label, dou
   line += console::FormatReal(parts.seconds, 3, 0);
   line += '"';
   line += console::FormatReal(parts.whole, 3, 0);
-  console::WriteLine(con, line);
-  return parts;
+  return line;
 }
 
-}  // namespace natalchart
+}  // namespace chartdraw

@@ -7,10 +7,10 @@
 #include <numbers>
 #include <string_view>
 
-#include "natalchart/wheels.h"
+#include "chartdraw/wheel_geometry.h"
 #include "wingraph/wingraph.h"
 
-namespace natalchart_test {
+namespace astrotest {
 
 struct PixelBox {
   int count = 0;
@@ -52,11 +52,11 @@ inline bool ColourNear(const wingraph::Device& dev, int x, int y, int colour, in
 }
 
 // The number of pixels of a colour on the ray at `degrees` between radii r1 and r2.
-inline int RayPixels(const wingraph::Device& dev, const natalchart::WheelGeometry& g,
-                     double degrees, int r1, int r2, int colour) {
+inline int RayPixels(const wingraph::Device& dev, const chartdraw::WheelGeometry& g, double degrees,
+                     int r1, int r2, int colour) {
   int n = 0;
   for (int r = r1; r <= r2; ++r) {
-    const natalchart::PixelPoint p = natalchart::PolarPoint(g, degrees * std::numbers::pi / 180, r);
+    const chartdraw::PixelPoint p = chartdraw::PolarPoint(g, degrees * std::numbers::pi / 180, r);
     if (wingraph::GetPixel(dev, p.x, p.y) == colour) ++n;
   }
   return n;
@@ -83,12 +83,13 @@ inline void SetUnusualState(wingraph::Device& dev) {
   wingraph::SetColor(dev, wingraph::kCyan);
   wingraph::SetLineStyle(dev, 0, 0, 3);
   wingraph::SetTextStyle(dev, 2, 0, 1);
-  wingraph::SetTextJustify(dev, 2, 0);
+  wingraph::SetTextJustify(dev, wingraph::kJustifyRight, wingraph::kJustifyTop);
 }
 
 // A page with only the given text on it, drawn as the screens draw their texts.
 inline wingraph::Device TextAlone(int width, int height, int x, int y, std::string_view text,
-                                  int colour, int justifyH = 1, int justifyV = 1) {
+                                  int colour, int justifyH = wingraph::kJustifyCentre,
+                                  int justifyV = wingraph::kJustifyBottom) {
   wingraph::Device dev = wingraph::MakeMemoryDevice(width, height);
   wingraph::SetTextStyle(dev, 0, 0, 2);
   wingraph::SetTextJustify(dev, justifyH, justifyV);
@@ -119,4 +120,4 @@ inline Coverage Covers(const wingraph::Device& actual, const wingraph::Device& r
   return c;
 }
 
-}  // namespace natalchart_test
+}  // namespace astrotest

@@ -1,12 +1,12 @@
 // The hand-made pixel symbols of the signs and bodies: stroke strings of direction digits
 // walked one pixel per digit.
+#include "chartdraw/glyphs.h"
+
 #include <array>
 #include <span>
 #include <string_view>
 
-#include "natalchart/chart_symbols.h"
-
-namespace natalchart {
+namespace chartdraw {
 namespace {
 
 struct Stroke {
@@ -110,7 +110,7 @@ void DrawBodyGlyph(wingraph::Device& dev, int x, int y, int body, int colour, in
   // Callers write further texts after a symbol relying on these settings.
   wingraph::SetColor(dev, colour);
   wingraph::SetTextStyle(dev, 0, 0, 2);
-  wingraph::SetTextJustify(dev, 1, 1);
+  wingraph::SetTextJustify(dev, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
   if (body >= 1 && body <= 10) {
     DrawStrokes(dev, x, y, kBodyStrokes[body], colour);
   } else if (body >= 11 && body <= 15) {
@@ -118,4 +118,4 @@ void DrawBodyGlyph(wingraph::Device& dev, int x, int y, int body, int colour, in
   }
 }
 
-}  // namespace natalchart
+}  // namespace chartdraw

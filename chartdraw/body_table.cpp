@@ -1,0 +1,47 @@
+// The body table beside the wheels.
+#include "chartdraw/body_table.h"
+
+#include <string>
+
+#include "chartdraw/glyphs.h"
+#include "chartdraw/split_longitude.h"
+#include "console/console.h"
+#include "wingraph/palette.h"
+
+namespace chartdraw {
+
+void DrawBodyRow(wingraph::Device& dev, const astrocore::ChartRecord& chart, int x, int row,
+                 int body, int colour, const BodyRowStyle& style) {
+  if (body < 1 || body > astrocore::kBodyCount) return;
+  const int y = 20 * row;
+  const LongitudeParts parts = SplitLongitude(chart.bodyLongitude[body]);
+  const std::string degrees = console::FormatInt(parts.degrees, 3) + std::string(style.degreesMark);
+  const std::string minutes =
+      console::FormatInt(parts.minutes, 3) + "\x60" + console::FormatInt(parts.seconds, 3) + "\x22";
+  const std::string_view motion = chart.bodyMotion[body] == astrocore::kMotionRetrograde
+                                      ? style.retrogradeText
+                                      : style.directText;
+  const std::string house =
+      std::string(style.houseText) + console::FormatInt(chart.bodyHouse[body], 3);
+
+  const int glyphY = y - style.glyphRise;
+  DrawBodyGlyph(dev, x, glyphY, body, colour, style.pointTextDrop);
+  wingraph::SetColor(dev, wingraph::kLightRed);
+  wingraph::OutTextXY(dev, x + style.degreesColumn, y, degrees);
+  DrawSignGlyph(dev, x + style.signColumn, glyphY, parts.sign, wingraph::kWhite);
+  wingraph::SetColor(dev, wingraph::kLightRed);
+  wingraph::OutTextXY(dev, x + style.minutesColumn, y, minutes);
+  wingraph::SetColor(dev, wingraph::kLightRed);
+  wingraph::OutTextXY(dev, x + style.motionColumn, y, motion);
+  wingraph::SetColor(dev, wingraph::kLightGreen);
+  wingraph::OutTextXY(dev, x + style.houseColumn, y, house);
+}
+
+void DrawBodyTable(wingraph::Device& dev, const astrocore::ChartRecord& chart,
+                   const BodyRowStyle& style) {
+  for (int k = 1; k <= astrocore::kBodyCount; ++k) {
+    DrawBodyRow(dev, chart, 10, k, k, wingraph::kLightGreen, style);
+  }
+}
+
+}  // namespace chartdraw

@@ -1,0 +1,12 @@
+// The date line under the wheels and the aspect grids.
+#pragma once
+
+#include "astrocore/chart.h"
+#include "wingraph/wingraph.h"
+
+namespace chartdraw {
+
+// "Data: DD-MM-YYYY ora: TT.TT" in yellow, left edge on x = 20, bottom edge on y.
+void DrawDateCaption(wingraph::Device& dev, const astrocore::ChartInput& input, int y);
+
+}  // namespace chartdraw

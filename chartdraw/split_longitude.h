@@ -1,0 +1,21 @@
+// A longitude split into sign, degrees, minutes and seconds, and the report line showing it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace chartdraw {
+
+struct LongitudeParts {
+  int whole = 0;    // W, whole degrees of |lon|
+  int sign = 1;     // s, 1..12
+  int degrees = 0;  // d, degrees within the sign
+  int minutes = 0;  // m
+  int seconds = 0;  // sec, 0..60
+};
+
+LongitudeParts SplitLongitude(double lon);
+// The report line "label  dd\xf8 Sign  mm`ss\"WWW", without the line end.
+std::string LongitudeText(std::string_view label, const LongitudeParts& parts);
+
+}  // namespace chartdraw
