@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "astrocore/chart.h"
+#include "astrocore/precise_chart.h"
 #include "console/console.h"
 #include "natalchart/report.h"
 
@@ -50,5 +52,20 @@ void BM_ComputeChartAndReport(benchmark::State& state) {
   std::fclose(out);
 }
 BENCHMARK(BM_ComputeChartAndReport);
+
+// The precise chart, stepping its clock a minute at a time as BM_ComputeChart does, in a year
+// the data files cover and in one before them (where the library falls back to its analytical
+// ephemeris). chartanim draws one chart per frame: 16.7 ms (one 60 Hz refresh) divided by the
+// time per chart is the number of charts per refresh.
+void BM_ComputePreciseChart(benchmark::State& state) {
+  astrocore::ChartInput input = kInput;
+  input.year = static_cast<double>(state.range(0));
+  state.SetLabel(std::string(astrocore::PreciseEphemerisName()));
+  for (auto _ : state) {
+    input.localTime = input.localTime < 23 ? input.localTime + 0.01 : 0;
+    benchmark::DoNotOptimize(astrocore::ComputePreciseChart(input));
+  }
+}
+BENCHMARK(BM_ComputePreciseChart)->Arg(1980)->Arg(1700);
 
 }  // namespace

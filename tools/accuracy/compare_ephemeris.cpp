@@ -1,8 +1,10 @@
 // Compares the longitudes of ComputeChart with the analytical (Moshier) mode of the Swiss
-// Ephemeris library over 1900-2100 and prints the errors per body as a Markdown table.
+// Ephemeris library over 1900-2100 and prints the errors per body as a Markdown table. With
+// --precise it compares ComputePreciseChart, which takes the library's data files, with the same
+// analytical mode over 1900-2099 instead: two independent sources for the same apparent places.
 // A development tool: it is never linked into the programs.
 //
-//   compare_ephemeris [--step DAYS]   (whole days, default 1; every sample is at 12:00 UT)
+//   compare_ephemeris [--precise] [--step DAYS]   (whole days, default 1; samples at 12:00 UT)
 #include <swephexp.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "astrocore/chart.h"
+#include "astrocore/precise_chart.h"
 
 namespace {
 
@@ -143,7 +146,7 @@ RowValues Reference(double jd, int32 flags) {
   return v;
 }
 
-RowValues ChartValues(double jd) {
+RowValues ChartValues(double jd, bool precise) {
   int year = 0;
   int month = 0;
   int day = 0;
@@ -157,7 +160,14 @@ RowValues ChartValues(double jd) {
   input.zoneDifference = 0;
   input.placeLongitude = kChartLongitude;
   input.placeLatitude = kChartLatitude;
-  const astrocore::ChartRecord chart = astrocore::ComputeChart(input);
+  astrocore::ChartRecord chart;
+  if (precise) {
+    const astrocore::PreciseChartResult result = astrocore::ComputePreciseChart(input);
+    if (!result.ok) Fail("ComputePreciseChart", result.error.c_str());
+    chart = result.chart;
+  } else {
+    chart = astrocore::ComputeChart(input);
+  }
   RowValues v{};
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     v[i] = kRows[i].body != 0 ? chart.bodyLongitude[kRows[i].body] : chart.houseCusp[kRows[i].cusp];
@@ -199,13 +209,24 @@ struct Stats {
   double maxJd = 0;
 };
 
-Stats ErrorStats(const std::vector<Sample>& samples, std::size_t row, bool apparent) {
+// The longitude as the report shows it: whole seconds, 5/6 of a second or more counting one up.
+double AsPrinted(double degrees) {
+  const double whole = std::trunc(degrees);
+  const double minutes = (degrees - whole) * 60;
+  const double seconds = (minutes - std::trunc(minutes)) * 60;
+  const double shown = std::trunc(seconds) + (seconds - std::trunc(seconds) >= 5.0 / 6 ? 1 : 0);
+  return whole + std::trunc(minutes) / 60 + shown / 3600;
+}
+
+Stats ErrorStats(const std::vector<Sample>& samples, std::size_t row, bool apparent,
+                 bool asPrinted = false) {
   Stats s;
   std::vector<double> absErrors;
   absErrors.reserve(samples.size());
   for (const Sample& sample : samples) {
     const double ref = apparent ? sample.apparent[row] : sample.mean[row];
-    const double e = AngleDifference(sample.chart[row], ref);
+    const double value = asPrinted ? AsPrinted(sample.chart[row]) : sample.chart[row];
+    const double e = AngleDifference(value, ref);
     s.meanAbs += std::fabs(e);
     s.bias += e;
     absErrors.push_back(std::fabs(e));
@@ -240,16 +261,43 @@ void PrintTable(const std::vector<Sample>& samples) {
   }
 }
 
+// Seconds of arc, for errors far below a minute.
+std::string SecondsText(double degrees) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f″", degrees * 3600);
+  return text;
+}
+
+// The precise charts against the apparent reference only, in seconds of arc, with the error of
+// the printed value (whole seconds) as the last column.
+void PrintPreciseTable(const std::vector<Sample>& samples) {
+  std::printf(
+      "| Body | Mean error | 95 %% below | Largest error | Date of largest | Mean signed error "
+      "| Largest as printed |\n");
+  std::printf("| --- | ---: | ---: | ---: | --- | ---: | ---: |\n");
+  for (std::size_t row = 0; row < kRows.size(); ++row) {
+    const Stats a = ErrorStats(samples, row, true);
+    const Stats p = ErrorStats(samples, row, true, true);
+    std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", std::string(kRows[row].name).c_str(),
+                SecondsText(a.meanAbs).c_str(), SecondsText(a.p95).c_str(),
+                SecondsText(a.maxSigned).c_str(), DateText(a.maxJd).c_str(),
+                SecondsText(a.bias).c_str(), SecondsText(p.maxSigned).c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Whole days, so that every sample falls at 12:00 UT.
   long days = 1;
+  bool precise = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--step") == 0 && i + 1 < argc) {
       days = std::strtol(argv[++i], nullptr, 10);
+    } else if (std::strcmp(argv[i], "--precise") == 0) {
+      precise = true;
     } else {
-      std::fprintf(stderr, "usage: compare_ephemeris [--step DAYS]\n");
+      std::fprintf(stderr, "usage: compare_ephemeris [--precise] [--step DAYS]\n");
       return 2;
     }
   }
@@ -258,14 +306,19 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The precise charts need another source than their own: their data files against the
+  // analytical mode.
+  if (precise && !astrocore::PreciseUsesDataFiles()) {
+    Fail("--precise", "the charts use the analytical ephemeris; install swe-basic-data");
+  }
   const double first = swe_julday(1900, 1, 1, 12.0, SE_GREG_CAL);
-  const double last = swe_julday(2100, 12, 31, 12.0, SE_GREG_CAL);
+  const double last = swe_julday(precise ? 2099 : 2100, 12, 31, 12.0, SE_GREG_CAL);
   std::vector<Sample> samples;
   for (double jd = first; jd <= last; jd += static_cast<double>(days)) {
     Sample s;
     s.jd = jd;
-    s.chart = ChartValues(jd);
-    s.mean = Reference(jd, kMeanFlags);
+    s.chart = ChartValues(jd, precise);
+    if (!precise) s.mean = Reference(jd, kMeanFlags);
     s.apparent = Reference(jd, kApparentFlags);
     samples.push_back(s);
   }
@@ -276,10 +329,16 @@ int main(int argc, char** argv) {
   std::printf(
       "%zu samples, one every %ld day(s) at 12:00 UT from %s to %s, at 26°05' E, 44°25' N.\n"
       "Reference: Swiss Ephemeris %s, analytical (Moshier) mode, no data files.\n"
-      "Delta T applied by the library: %.0f s in 1900, %.0f s in 2000, %.0f s in 2100.\n\n",
+      "Delta T applied by the library: %.0f s in 1900, %.0f s in 2000, %.0f s in 2100.\n",
       samples.size(), days, DateText(first).c_str(), DateText(samples.back().jd).c_str(), version,
       deltaT(first), deltaT(swe_julday(2000, 1, 1, 12.0, SE_GREG_CAL)), deltaT(last));
-  PrintTable(samples);
+  if (precise) {
+    std::printf("Precise charts: %s.\n\n", std::string(astrocore::PreciseEphemerisName()).c_str());
+    PrintPreciseTable(samples);
+  } else {
+    std::printf("\n");
+    PrintTable(samples);
+  }
   swe_close();
   return 0;
 }

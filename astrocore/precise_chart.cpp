@@ -1,0 +1,190 @@
+#include "astrocore/precise_chart.h"
+
+#include <swephexp.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "astrocore/chart_time.h"
+#include "astrocore/helpers.h"
+#include "astrocore/houses.h"
+#include "astrocore/orbs.h"
+#include "astrocore/sun_moon.h"
+
+namespace astrocore {
+
+namespace {
+
+struct Ephemeris {
+  int32 flag = SEFLG_MOSEPH;  // SEFLG_SWIEPH or SEFLG_MOSEPH
+  std::string name;
+};
+
+// The library answers from its files only when it finds them; asking for the Sun and the Moon
+// (two different files) at one date tells whether they are there.
+bool DataFilesFound() {
+  const double j2000 = 2451545.0;
+  for (int body : {SE_SUN, SE_MOON}) {
+    double xx[6] = {};
+    char serr[AS_MAXCH] = "";
+    const int32 got = swe_calc_ut(j2000, body, SEFLG_SWIEPH, xx, serr);
+    if (got < 0 || (got & SEFLG_SWIEPH) == 0) return false;
+  }
+  return true;
+}
+
+std::string DataDirectory() {
+  double start = 0;
+  double end = 0;
+  int denum = 0;
+  const char* file = swe_get_current_file_data(0, &start, &end, &denum);
+  const std::string path = file != nullptr ? file : "";
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(0, slash);
+}
+
+Ephemeris ChooseEphemeris() {
+  // A null path lets the library take SE_EPHE_PATH from the environment or its default.
+  swe_set_ephe_path(nullptr);
+  char version[AS_MAXCH] = "";
+  swe_version(version);
+  Ephemeris e;
+  e.name = std::string("Swiss Ephemeris ") + version;
+  if (DataFilesFound()) {
+    e.flag = SEFLG_SWIEPH;
+    e.name += ", data files in " + DataDirectory();
+  } else {
+    e.flag = SEFLG_MOSEPH;
+    e.name += ", built-in analytical ephemeris (no data files found)";
+  }
+  return e;
+}
+
+// The library keeps its path and open files in global state; it is set up once.
+const Ephemeris& CurrentEphemeris() {
+  static const Ephemeris ephemeris = ChooseEphemeris();
+  return ephemeris;
+}
+
+PreciseChartResult Failure(std::string text) {
+  PreciseChartResult result;
+  result.error = std::move(text);
+  return result;
+}
+
+// The library's messages can span lines; the programs print one.
+std::string OneLine(const char* text) {
+  std::string line(text);
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+std::string_view Motion(double speed) {
+  return speed < 0 ? kMotionRetrograde : kMotionDirect;
+}
+
+// Longitude and daily speed of bodies 1 to 10 (the library numbers them from 0 in the same
+// order); false with the library's message when it cannot compute them. Each data file covers
+// some centuries; where none is installed the library searches for it again on every call
+// before it falls back to the analytical ephemeris, so once the Sun has come from that one,
+// the rest ask it straight away: flag tells the houses which one answered.
+bool BodyPositions(double jdUt, int32& flag, ChartRecord& chart, std::string& error) {
+  for (int body = kSun; body <= kPluto; ++body) {
+    double xx[6] = {};
+    char serr[AS_MAXCH] = "";
+    const int32 got = swe_calc_ut(jdUt, SE_SUN + (body - kSun), flag | SEFLG_SPEED, xx, serr);
+    if (got < 0) {
+      error = OneLine(serr);
+      return false;
+    }
+    if (!std::isfinite(xx[0]) || !std::isfinite(xx[3])) {
+      error = "no position for " + std::string(BodyName[body]);
+      return false;
+    }
+    if ((got & SEFLG_SWIEPH) == 0) flag = SEFLG_MOSEPH;
+    chart.bodyLongitude[body] = ReduceDegrees(xx[0]);
+    // The Sun and the Moon are never retrograde.
+    if (body >= kMercury) chart.bodyMotion[body] = Motion(xx[3]);
+  }
+  return true;
+}
+
+// The library's Placidus houses; ascmc holds the Ascendant, the Midheaven, the sidereal angle
+// (ARMC) and the Vertex.
+struct LibraryHouses {
+  double cusps[13] = {};
+  double ascmc[10] = {};
+};
+
+bool AllFinite(const double* values, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!std::isfinite(values[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string_view PreciseEphemerisName() {
+  return CurrentEphemeris().name;
+}
+
+bool PreciseUsesDataFiles() {
+  return CurrentEphemeris().flag == SEFLG_SWIEPH;
+}
+
+PreciseChartResult ComputePreciseChart(const ChartInput& input) {
+  const ChartTime time = ComputeChartTime(input);
+  // The instant of ComputeChart: the day number belongs to noon of the typed date.
+  const double jdUt = time.dayNumber - 0.5 + time.universalTime / 24;
+  if (!(jdUt >= kPreciseFirstDay && jdUt <= kPreciseLastDay)) {
+    return Failure("date outside the ephemeris range (years -3000 to 3000)");
+  }
+  const double latitude = DotMinutesToDecimal(input.placeLatitude);
+  const double longitude = DotMinutesToDecimal(input.placeLongitude);
+  if (!(std::fabs(latitude) <= 90) || !std::isfinite(longitude)) {
+    return Failure("place outside the globe (latitude beyond 90 degrees)");
+  }
+  int32 flag = CurrentEphemeris().flag;
+
+  PreciseChartResult result;
+  ChartRecord& chart = result.chart;
+  chart.input = input;
+  chart.bodyMotion.fill(kMotionDirect);
+
+  if (!BodyPositions(jdUt, flag, chart, result.error)) {
+    return Failure("date outside the ephemeris range (" + result.error + ")");
+  }
+
+  // The library counts east positive; without SEFLG_NONUT it takes the apparent sidereal time
+  // and the true obliquity. Its return value only reports the polar fall-back to Porphyry.
+  LibraryHouses houses;
+  swe_houses_ex(jdUt, flag, latitude, ReduceDegrees(-longitude), 'P', houses.cusps, houses.ascmc);
+  if (!AllFinite(houses.cusps + 1, kHouseCount) || !AllFinite(houses.ascmc, SE_VERTEX + 1)) {
+    return Failure("no houses for this place and date");
+  }
+  for (int h = 1; h <= kHouseCount; ++h) chart.houseCusp[h] = ReduceDegrees(houses.cusps[h]);
+  chart.bodyLongitude[kAscendant] = ReduceDegrees(houses.ascmc[SE_ASC]);
+  chart.bodyLongitude[kMidheaven] = ReduceDegrees(houses.ascmc[SE_MC]);
+  // The first and tenth cusps are the angles themselves, bit for bit.
+  chart.houseCusp[1] = chart.bodyLongitude[kAscendant];
+  chart.houseCusp[10] = chart.bodyLongitude[kMidheaven];
+
+  // The node by its mean longitude and the Part of Fortune from the precise Sun, Moon and
+  // Ascendant, both as ComputeChart stores them. The frame would only give the Vertex, which
+  // the library's replaces, so an empty one does.
+  ChartPoints(HouseFrame{}, MeanLunarArguments(time.centuries).om, chart);
+  chart.bodyLongitude[kVertex] = ReduceDegrees(houses.ascmc[SE_VERTEX]);
+
+  chart.siderealTime = SiderealTimeText(ReduceDegrees(houses.ascmc[SE_ARMC]));
+  BodyHouses(chart);
+  FindAspects(chart);
+  result.ok = true;
+  return result;
+}
+
+}  // namespace astrocore

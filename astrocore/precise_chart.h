@@ -1,0 +1,40 @@
+// The chart from the Swiss Ephemeris library: apparent geocentric positions of the Sun, the
+// Moon and the planets, and the angles, the Vertex and the Placidus cusps from the apparent
+// sidereal time and the true obliquity. The node, the Part of Fortune, the houses of the bodies
+// and the aspects follow the same rules as ComputeChart; only the numbers going in differ.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "astrocore/chart.h"
+
+namespace astrocore {
+
+// Either a chart (ok) or a one-line reason why there is none.
+struct PreciseChartResult {
+  bool ok = false;
+  ChartRecord chart;
+  std::string error;
+};
+
+// The instant (universal time, Julian day) must lie from -3000 January 1 to 3001 January 1,
+// as typed on the charts' calendar (Julian before 15 October 1582): there the library's
+// analytical ephemeris answers for every body, so every installation gives a chart.
+inline constexpr double kPreciseFirstDay = 625307.5;
+inline constexpr double kPreciseLastDay = 2817152.5;
+
+// Dates outside the range, non-finite input and places beyond the poles give an error. Beyond
+// the polar circles, where Placidus cusps do not exist, the library's equal trisection of the
+// quadrants (Porphyry) takes their place.
+PreciseChartResult ComputePreciseChart(const ChartInput& input);
+
+// The library's version and which of its ephemerides the charts use: its data files when they
+// are installed (SE_EPHE_PATH, else Debian's /usr/share/libswe/ephe), its built-in analytical
+// ephemeris otherwise.
+std::string_view PreciseEphemerisName();
+
+// True when the data files are in use.
+bool PreciseUsesDataFiles();
+
+}  // namespace astrocore
