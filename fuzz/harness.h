@@ -256,7 +256,7 @@ inline void FuzzChartAnim(const std::uint8_t* data, std::size_t size) {
 
 inline bool IsRealDate(const biorhythm::Date& date) {
   return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-         date.day <= biorhythm::DaysInMonth(date.year, date.month);
+         date.day <= biorhythm::JulianMonthLength(date.year, date.month);
 }
 
 inline void FuzzBiorhythm(const std::uint8_t* data, std::size_t size) {
