@@ -1,9 +1,9 @@
 // The console report: sidereal time, bodies with their motion, cusps and aspects.
 #include "natalchart/report.h"
 
+#include <cmath>
 #include <string>
 
-#include "astrocore/helpers.h"
 #include "astrocore/orbs.h"
 #include "natalchart/chart_symbols.h"
 
@@ -19,13 +19,13 @@ void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   for (int k = 1; k <= astrocore::kBodyCount; ++k) {
     label.assign(BodyName[k]);
     label += '-';
-    label += chart.bodyMotion[k];
+    label += chart.bodyMotion[k] == astrocore::BodyMotion::kRetrograde ? "Retrograd" : "Direct";
     SplitLongitude(con, label, chart.bodyLongitude[k]);
   }
 
   console::WriteLine(con, "-CASELE-----------------------------");
   for (int i = 1; i <= astrocore::kHouseCount; ++i) {
-    const double v = astrocore::Trunc(chart.houseCusp[i] * 10000 + 0.5) / 10000;
+    const double v = std::trunc(chart.houseCusp[i] * 10000 + 0.5) / 10000;
     SplitLongitude(con, "Casa " + std::to_string(i), v);
   }
 

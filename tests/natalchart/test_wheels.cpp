@@ -37,10 +37,10 @@ astrocore::ChartRecord TestChart() {
   chart.bodyLongitude = {0, 0, 90, 180, 270, 65, 135, 225, 315, 15.5, 200, 100, 170, 160, 250, 330};
   chart.houseCusp = {0, 20, 50, 80, 110, 140, 170, 230, 250, 280, 290, 320, 350};
   for (int k = 1; k <= 15; ++k) {
-    chart.bodyMotion[k] = astrocore::kMotionDirect;
+    chart.bodyMotion[k] = astrocore::BodyMotion::kDirect;
     chart.bodyHouse[k] = (k % 12) + 1;
   }
-  chart.bodyMotion[3] = astrocore::kMotionRetrograde;
+  chart.bodyMotion[3] = astrocore::BodyMotion::kRetrograde;
   chart.bodyHouse[3] = 12;
   return chart;
 }
@@ -306,7 +306,7 @@ TEST(DrawBodyRow, WritesMotionAndHouseInTheirColumns) {
   EXPECT_EQ(dev.state.textSize, 2);
 
   wingraph::Device direct = wingraph::MakeMemoryDevice(640, 480);
-  chart.bodyMotion[3] = astrocore::kMotionDirect;
+  chart.bodyMotion[3] = astrocore::BodyMotion::kDirect;
   chart.bodyHouse[3] = 1;
   DrawBodyRow(direct, chart, 10, 3, 3, wingraph::kLightGreen);
   EXPECT_EQ(
@@ -342,7 +342,7 @@ TEST(DrawBodyRow, StyleMovesColumnsMarksAndRaisesSymbols) {
   astrocore::ChartRecord chart = TestChart();
   chart.bodyLongitude[11] = 45.5125;
   chart.bodyHouse[11] = 5;
-  chart.bodyMotion[11] = astrocore::kMotionDirect;
+  chart.bodyMotion[11] = astrocore::BodyMotion::kDirect;
   DrawBodyRow(dev, chart, 10, 11, 11, wingraph::kLightGreen, kLightRow);
   // The point's two letters stand on the row line although the symbol is raised 8 pixels.
   const Coverage as = Covers(dev, TextAlone(800, 600, 10, 220, "AS", 2), wingraph::kLightGreen);
