@@ -1,7 +1,7 @@
 #include "astrocore/chart.h"
 
+#include "astrocore/angles.h"
 #include "astrocore/chart_time.h"
-#include "astrocore/helpers.h"
 #include "astrocore/houses.h"
 #include "astrocore/orbs.h"
 #include "astrocore/planets.h"
@@ -12,7 +12,7 @@ namespace astrocore {
 ChartRecord ComputeChart(const ChartInput& input) {
   ChartRecord chart;
   chart.input = input;
-  chart.bodyMotion.fill(kMotionDirect);
+  chart.bodyMotion.fill(BodyMotion::kDirect);
 
   const ChartTime time = ComputeChartTime(input);
   const double T = time.centuries;

@@ -44,8 +44,8 @@ inline constexpr std::array<std::string_view, kSignCount + 1> SignName = {
 
 // clang-format on
 
-inline constexpr std::string_view kMotionDirect = "Direct";
-inline constexpr std::string_view kMotionRetrograde = "Retrograd";
+// The apparent direction of a body along the zodiac; the angles and points count as direct.
+enum class BodyMotion { kDirect, kRetrograde };
 
 // Values exactly as typed; see the dot notations of DotMinutesToDecimal.
 struct ChartInput {
@@ -63,7 +63,7 @@ struct ChartInput {
 struct ChartRecord {
   ChartInput input;
   std::array<double, kBodyCount + 1> bodyLongitude{};            // degrees in [0, 360)
-  std::array<std::string_view, kBodyCount + 1> bodyMotion{};     // "Direct" or "Retrograd"
+  std::array<BodyMotion, kBodyCount + 1> bodyMotion{};
   std::array<int, kBodyCount + 1> bodyHouse{};                   // 1..12
   std::array<std::array<int, kBodyCount + 1>, kBodyCount + 1> aspectGrid{};  // 0..13
   std::array<double, kHouseCount + 1> houseCusp{};               // degrees in [0, 360)

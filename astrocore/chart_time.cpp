@@ -1,13 +1,16 @@
 #include "astrocore/chart_time.h"
 
-#include "astrocore/helpers.h"
+#include <cmath>
+
+#include "astrocore/angles.h"
 
 namespace astrocore {
 
 double DayNumber(double day, double month, double year) {
   const double m = 12 * (year + 4800) + month - 3;  // months since March of -4800
-  double j = Trunc((365 * m + 2 * (m - 12 * Trunc(m / 12)) + 7) / 12) + day + Trunc(m / 48) - 32083;
-  if (j >= 2299171) j = j + Trunc(m / 4800) - Trunc(m / 1200) + 38;
+  double j = std::trunc((365 * m + 2 * (m - 12 * std::trunc(m / 12)) + 7) / 12) + day +
+             std::trunc(m / 48) - 32083;
+  if (j >= 2299171) j = j + std::trunc(m / 4800) - std::trunc(m / 1200) + 38;
   return j;
 }
 
@@ -29,10 +32,10 @@ ChartTime ComputeChartTime(const ChartInput& input) {
 
 double SiderealTimeText(double siderealAngle) {
   const double h = siderealAngle / 15;
-  const double H = Trunc(h);
+  const double H = std::trunc(h);
   const double mm = (h - H) * 60;
-  const double v = H + Trunc(mm) / 100 + (mm - Trunc(mm)) * 60 / 10000;
-  return Trunc(10000 * v + 0.5) / 10000;
+  const double v = H + std::trunc(mm) / 100 + (mm - std::trunc(mm)) * 60 / 10000;
+  return std::trunc(10000 * v + 0.5) / 10000;
 }
 
 }  // namespace astrocore

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astrocore/helpers.h"
+#include "astrocore/angles.h"
 
 namespace astrocore {
 
@@ -10,7 +10,7 @@ namespace {
 
 // Rounded to four decimals; a value that rounds up to a full turn is stored as 0.
 double RoundPoint(double degrees) {
-  const double v = Trunc(10000 * degrees + 0.5) / 10000;
+  const double v = std::trunc(10000 * degrees + 0.5) / 10000;
   return v >= 360 ? 0 : v;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astrocore/helpers.h"
+#include "astrocore/angles.h"
 
 namespace astrocore {
 
@@ -17,12 +17,14 @@ void PlanetLongitudes(double T, const OrbitPosition& earth, ChartRecord& chart) 
     const double K =
         sqrtRE * sqrtR * (sqrtR + sqrtRE) / (std::sqrt(pos.r * pos.r * pos.r) + sqrtRE3);
     // Equality counts as direct; so does a NaN from absurd input.
-    chart.bodyMotion[body] =
-        K - std::cos(Radians(earth.lh - pos.lh)) < 0 ? kMotionRetrograde : kMotionDirect;
+    chart.bodyMotion[body] = K - std::cos(Radians(earth.lh - pos.lh)) < 0 ? BodyMotion::kRetrograde
+                                                                          : BodyMotion::kDirect;
 
     const double x = pos.x - earth.x;
     double y = pos.y - earth.y;
     if (y == 0) y = 0.0000000017;  // so that x < 0 on the axis gives 180
+    // Half turns are added in degrees, not in radians as DirectionAngle does: the last bit
+    // differs, and the printed seconds of arc follow it.
     double lon = Degrees(std::atan(y / x));
     if (lon < 0) lon += 180;
     if (y < 0) lon += 180;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "astrocore/chart_time.h"
-#include "astrocore/helpers.h"
+#include "astrocore/angles.h"
 #include "astrocore/houses.h"
 #include "astrocore/orbs.h"
 #include "astrocore/sun_moon.h"
@@ -83,8 +83,8 @@ std::string OneLine(const char* text) {
   return line;
 }
 
-std::string_view Motion(double speed) {
-  return speed < 0 ? kMotionRetrograde : kMotionDirect;
+BodyMotion Motion(double speed) {
+  return speed < 0 ? BodyMotion::kRetrograde : BodyMotion::kDirect;
 }
 
 // Longitude and daily speed of bodies 1 to 10 (the library numbers them from 0 in the same
@@ -154,7 +154,7 @@ PreciseChartResult ComputePreciseChart(const ChartInput& input) {
   PreciseChartResult result;
   ChartRecord& chart = result.chart;
   chart.input = input;
-  chart.bodyMotion.fill(kMotionDirect);
+  chart.bodyMotion.fill(BodyMotion::kDirect);
 
   if (!BodyPositions(jdUt, flag, chart, result.error)) {
     return Failure("date outside the ephemeris range (" + result.error + ")");

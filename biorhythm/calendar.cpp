@@ -18,14 +18,8 @@ int TableLength(const MonthTable& monthLength, int month) {
 
 }  // namespace
 
-bool IsLeapYear(std::int64_t year) {
-  return year % 4 == 0;
-}
-
-int DaysInMonth(std::int64_t year, int month) {
-  const int m = ClampMonth(month);
-  if (m == kFebruary) return IsLeapYear(year) ? 29 : 28;
-  return kStartMonthLength[static_cast<std::size_t>(m - 1)];
+int JulianMonthLength(std::int64_t year, int month) {
+  return calendar::MonthLength(calendar::IsJulianLeapYear(year), month);
 }
 
 std::int64_t BiorhythmDayNumber(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
@@ -55,12 +49,12 @@ Date ClampDate(const Date& date) {
   Date result = date;
   result.month = static_cast<std::uint16_t>(ClampMonth(date.month));
   result.day = static_cast<std::uint16_t>(
-      std::clamp<int>(date.day, 1, DaysInMonth(date.year, result.month)));
+      std::clamp<int>(date.day, 1, JulianMonthLength(date.year, result.month)));
   return result;
 }
 
 void SetFebruaryLength(MonthTable& monthLength, std::uint16_t year) {
-  monthLength[kFebruary - 1] = IsLeapYear(year) ? 29 : 28;
+  monthLength[kFebruary - 1] = static_cast<std::uint8_t>(JulianMonthLength(year, kFebruary));
 }
 
 Date StepDayForward(const Date& date, const MonthTable& monthLength) {
@@ -100,8 +94,8 @@ LabelDate NextLabelDate(const LabelDate& date, const MonthTable& monthLength) {
   LabelDate d = date;
   d.month = ClampMonth(d.month);
   d.day += 1;
-  const int length =
-      d.month == kFebruary ? (IsLeapYear(d.year) ? 29 : 28) : TableLength(monthLength, d.month);
+  const int length = d.month == kFebruary ? JulianMonthLength(d.year, kFebruary)
+                                          : TableLength(monthLength, d.month);
   if (d.day > length) {
     d.day = 1;
     d.month += 1;

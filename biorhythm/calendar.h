@@ -1,9 +1,12 @@
-// Dates as typed, the program's day count and weekday, its leap-year rule, and the day
-// steps of the key loop and of the chart's date labels.
+// Dates as typed, the program's day count and weekday, and the day steps of the key loop
+// and of the chart's date labels. Leap years follow the Julian rule: every fourth year.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "calendar/calendar.h"
 
 namespace biorhythm {
 
@@ -22,15 +25,22 @@ struct LabelDate {
 
 // Days of the months 1 to 12 (index month - 1). The key loop rewrites the February entry.
 using MonthTable = std::array<std::uint8_t, 12>;
-inline constexpr MonthTable kStartMonthLength = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The table before the key loop first sets February: that of a common year.
+constexpr MonthTable CommonYearMonthTable() {
+  MonthTable table{};
+  for (int month = 1; month <= 12; ++month) {
+    table[static_cast<std::size_t>(month - 1)] =
+        static_cast<std::uint8_t>(calendar::MonthLength(false, month));
+  }
+  return table;
+}
+inline constexpr MonthTable kStartMonthLength = CommonYearMonthTable();
 
 inline constexpr std::uint16_t kLastYear = 0xFFFF;
 
-// Every fourth year, century years included.
-bool IsLeapYear(std::int64_t year);
-// The length of a month by the leap-year rule; months outside 1 to 12 count as the
-// nearest of them.
-int DaysInMonth(std::int64_t year, int month);
+// The length of month 1..12 of the year by the Julian rule.
+int JulianMonthLength(std::int64_t year, int month);
 
 // A Julian-calendar day count; any values of the three fields are accepted.
 std::int64_t BiorhythmDayNumber(std::uint16_t year, std::uint16_t month, std::uint16_t day);

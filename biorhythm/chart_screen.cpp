@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "biorhythm/cycles.h"
+#include "calendar/calendar.h"
 #include "wingraph/palette.h"
 
 namespace biorhythm {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kDayName = {"Duminica", "Luni",   "Marti",  "Miercuri",
-                                                      "Joi",      "Vineri", "Sambata"};
+// The months in capitals, as the heading and the date labels show them.
 constexpr std::array<std::string_view, 12> kMonthName = {
     "IANUARIE", "FEBRUARIE", "MARTIE",     "APRILIE",   "MAI",       "IUNIE",
     "IULIE",    "AUGUST",    "SEPTEMBRIE", "OCTOMBRIE", "NOIEMBRIE", "DECEMBRIE"};
@@ -115,7 +115,7 @@ void DrawCurves(wingraph::Device& dev, int maxY, const SampleTable& samples) {
 
 std::string_view DayName(std::int64_t index) {
   const std::int64_t i = (index % 7 + 7) % 7;
-  return kDayName[static_cast<std::size_t>(i)];
+  return calendar::kDayNames[static_cast<std::size_t>(i)];
 }
 
 std::string_view MonthName(int month) {

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "calendar/calendar.h"
 
 namespace chartanim {
 
@@ -172,17 +175,17 @@ AnimationClock StartClock(const ChartInput& typed, double stepMinutes) {
 }
 
 bool IsLeapYear(double year) {
-  const double whole = std::trunc(year);
-  return std::fmod(whole, 4.0) == 0 &&
-         (std::fmod(whole, 100.0) != 0 || std::fmod(whole, 400.0) == 0);
+  if (!std::isfinite(year)) return false;
+  // The rule repeats every 400 years, and the remainder (exact, with the year's sign) fits
+  // an integer however large the year.
+  const double inCycle = std::fmod(std::trunc(year), 400.0);
+  return calendar::IsGregorianLeapYear(static_cast<std::int64_t>(inCycle));
 }
 
 double MonthLength(double month, double year) {
   const double whole = std::trunc(month);
   if (!(whole >= 1 && whole <= 12)) return 31;
-  double length = DaysInMonth[static_cast<int>(whole)];
-  if (month == 2 && IsLeapYear(year)) length += 1;
-  return length;
+  return calendar::MonthLength(month == 2 && IsLeapYear(year), static_cast<int>(whole));
 }
 
 void AdvanceClock(AnimationClock& clock) {

@@ -2,15 +2,9 @@
 // and the step per key, with the calendar roll-over that moves it forward.
 #pragma once
 
-#include <array>
-
 #include "astrocore/chart.h"
 
 namespace chartanim {
-
-// January to December; February gains a day in a Gregorian leap year.
-inline constexpr std::array<int, 13> DaysInMonth = {0,  31, 28, 31, 30, 31, 30,
-                                                    31, 31, 30, 31, 30, 31};
 
 // The universal time is the local time minus two hours, wherever the place.
 inline constexpr double kZoneDifference = -2;
@@ -26,10 +20,12 @@ struct AnimationClock {
 // The zone is always kZoneDifference.
 AnimationClock StartClock(const astrocore::ChartInput& typed, double stepMinutes);
 
-// Whether Trunc(year) is a Gregorian leap year; false for a year that is not finite.
+// Whether the whole part of the year is a Gregorian leap year; false for a year that is not
+// finite.
 bool IsLeapYear(double year);
 // The days of a month; a month whose whole part is not 1..12 (or is not a number) counts
 // 31 days, so such a month never cuts a typed day short and never reads outside the table.
+// Only the month 2 itself gains the leap day: 2.5 keeps the 28 of February's whole part.
 double MonthLength(double month, double year);
 
 // Adds the step to the minutes and carries whole hours into the clock hour, whole days

@@ -18,7 +18,7 @@ void DrawBodyRow(wingraph::Device& dev, const astrocore::ChartRecord& chart, int
   const std::string degrees = console::FormatInt(parts.degrees, 3) + std::string(style.degreesMark);
   const std::string minutes =
       console::FormatInt(parts.minutes, 3) + "\x60" + console::FormatInt(parts.seconds, 3) + "\x22";
-  const std::string_view motion = chart.bodyMotion[body] == astrocore::kMotionRetrograde
+  const std::string_view motion = chart.bodyMotion[body] == astrocore::BodyMotion::kRetrograde
                                       ? style.retrogradeText
                                       : style.directText;
   const std::string house =

@@ -3,30 +3,28 @@
 
 #include <cmath>
 
+#include "astrocore/angles.h"
 #include "astrocore/chart.h"
-#include "astrocore/helpers.h"
 #include "console/console.h"
 
 namespace chartdraw {
-
-using astrocore::Trunc;
 
 LongitudeParts SplitLongitude(double lon) {
   // A full turn or more (a cusp rounded up to 360) starts the circle again, so there is no
   // thirteenth sign; NaN splits as 0.
   const double a = astrocore::ReduceDegrees(std::fabs(lon));
-  const double W = Trunc(a);
+  const double W = std::trunc(a);
   const double q = W / 30;
-  const double s = Trunc(q) + 1;
-  const double d = Trunc((q - Trunc(q)) * 30 + 0.5);
+  const double s = std::trunc(q) + 1;
+  const double d = std::trunc((q - std::trunc(q)) * 30 + 0.5);
   const double mm = (a - W) * 60;
-  const double m = Trunc(mm);
-  const double ss = (mm - Trunc(mm)) * 60;
+  const double m = std::trunc(mm);
+  const double ss = (mm - std::trunc(mm)) * 60;
   // Packed and unpacked in sexagesimal steps: 5/6 of a second or more counts one up, and
   // 59 such seconds show as 60 without carrying into the minutes.
-  const double p = Trunc(mm) + Trunc(ss) / 100 + (ss - Trunc(ss)) * 60 / 10000;
-  const double t = (p - Trunc(p)) * 100;
-  const double sec = Trunc(t + 0.5);
+  const double p = std::trunc(mm) + std::trunc(ss) / 100 + (ss - std::trunc(ss)) * 60 / 10000;
+  const double t = (p - std::trunc(p)) * 100;
+  const double sec = std::trunc(t + 0.5);
 
   LongitudeParts parts;
   parts.whole = static_cast<int>(W);

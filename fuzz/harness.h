@@ -256,7 +256,7 @@ inline void FuzzChartAnim(const std::uint8_t* data, std::size_t size) {
 
 inline bool IsRealDate(const biorhythm::Date& date) {
   return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-         date.day <= biorhythm::DaysInMonth(date.year, date.month);
+         date.day <= biorhythm::JulianMonthLength(date.year, date.month);
 }
 
 inline void FuzzBiorhythm(const std::uint8_t* data, std::size_t size) {
@@ -334,8 +334,8 @@ inline void FuzzComputeChart(const std::uint8_t* data, std::size_t size) {
     Require(InCircle(chart.bodyLongitude[body]), "bodyLongitude in [0, 360)");
     Require(chart.bodyHouse[body] >= 1 && chart.bodyHouse[body] <= astrocore::kHouseCount,
             "bodyHouse in 1..12");
-    Require(chart.bodyMotion[body] == astrocore::kMotionDirect ||
-                chart.bodyMotion[body] == astrocore::kMotionRetrograde,
+    Require(chart.bodyMotion[body] == astrocore::BodyMotion::kDirect ||
+                chart.bodyMotion[body] == astrocore::BodyMotion::kRetrograde,
             "bodyMotion is Direct or Retrograd");
     for (int other = 1; other <= astrocore::kBodyCount; ++other) {
       const int aspect = chart.aspectGrid[body][other];

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "astrocore/helpers.h"
+#include "astrocore/angles.h"
 
 namespace natalchart {
 

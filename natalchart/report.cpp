@@ -1,10 +1,10 @@
 // The console report: sidereal time, bodies with their motion, cusps and aspects.
 #include "natalchart/report.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
-#include "astrocore/helpers.h"
 #include "astrocore/orbs.h"
 #include "chartdraw/split_longitude.h"
 
@@ -27,13 +27,13 @@ void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   for (int k = 1; k <= astrocore::kBodyCount; ++k) {
     label.assign(BodyName[k]);
     label += '-';
-    label += chart.bodyMotion[k];
+    label += chart.bodyMotion[k] == astrocore::BodyMotion::kRetrograde ? "Retrograd" : "Direct";
     WriteLongitude(con, label, chart.bodyLongitude[k]);
   }
 
   console::WriteLine(con, "-CASELE-----------------------------");
   for (int i = 1; i <= astrocore::kHouseCount; ++i) {
-    const double v = astrocore::Trunc(chart.houseCusp[i] * 10000 + 0.5) / 10000;
+    const double v = std::trunc(chart.houseCusp[i] * 10000 + 0.5) / 10000;
     WriteLongitude(con, "Casa " + std::to_string(i), v);
   }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "calendar/calendar.h"
+
 namespace planetarium {
 
 namespace {
@@ -25,7 +27,7 @@ std::string BuildClockLine(double modelTime) {
   const DisplayedMoment moment = DisplayedMomentOf(modelTime);
   const int s = moment.secondOfDay;
   std::string line;
-  line += kDayNames[moment.weekday];
+  line += calendar::kDayNames[moment.weekday];
   line += " ";
   line += RightAligned(moment.date.day, 2) + " ";
   line += kMonthNames[moment.date.month];

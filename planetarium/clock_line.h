@@ -10,9 +10,7 @@
 
 namespace planetarium {
 
-inline constexpr std::array<std::string_view, 7> kDayNames = {
-    "Duminica", "Luni", "Marti", "Miercuri", "Joi", "Vineri", "Sambata"};
-
+// The months as this clock line has always spelled them ("Octobrie" included).
 inline constexpr std::array<std::string_view, 13> kMonthNames = {
     "",      "Ianuarie", "Februarie",  "Martie",   "Aprilie",   "Mai",      "Iunie",
     "Iulie", "August",   "Septembrie", "Octobrie", "Noiembrie", "Decembrie"};

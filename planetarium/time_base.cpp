@@ -1,33 +1,27 @@
 #include "planetarium/time_base.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <ctime>
+
+#include "calendar/calendar.h"
 
 namespace planetarium {
 
 namespace {
 
-constexpr std::array<int, 13> kMonthLength = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
 
+int GregorianMonthLength(int year, int month) {
+  return calendar::MonthLength(calendar::IsGregorianLeapYear(year), month);
+}
+
 }  // namespace
-
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int MonthLength(int year, int month) {
-  if (month == 2 && IsLeapYear(year)) return 29;
-  return kMonthLength[std::clamp(month, 1, 12)];
-}
 
 long long DayCount(int year, int month, int day) {
   const long long c = static_cast<long long>(year) - 1;
   long long n = 365 * c + c / 4 - c / 100 + c / 400;
-  for (int m = 1; m < month && m <= 12; ++m) n += MonthLength(year, m);
+  for (int m = 1; m < month && m <= 12; ++m) n += GregorianMonthLength(year, m);
   return n + day - 1;
 }
 
@@ -42,7 +36,7 @@ CalendarDate DateOfDayCount(long long n) {
     start = DayCount(year, 1, 1);
     if (n < start) {
       --year;
-    } else if (n >= start + (IsLeapYear(year) ? 366 : 365)) {
+    } else if (n >= start + (calendar::IsGregorianLeapYear(year) ? 366 : 365)) {
       ++year;
     } else {
       break;
@@ -50,8 +44,8 @@ CalendarDate DateOfDayCount(long long n) {
   }
   long long r = n - start;
   int month = 1;
-  while (month < 12 && r >= MonthLength(year, month)) {
-    r -= MonthLength(year, month);
+  while (month < 12 && r >= GregorianMonthLength(year, month)) {
+    r -= GregorianMonthLength(year, month);
     ++month;
   }
   return CalendarDate{year, month, static_cast<int>(r + 1)};

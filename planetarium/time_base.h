@@ -32,9 +32,6 @@ struct DisplayedMoment {
 inline constexpr int kFirstDisplayedYear = 1;
 inline constexpr int kLastDisplayedYear = 9999;
 
-bool IsLeapYear(int year);
-int MonthLength(int year, int month);
-
 // Days from 1 January of year 1 (which gives 0) in the Gregorian calendar.
 long long DayCount(int year, int month, int day);
 // The inverse of DayCount; counts outside the displayed years give the nearest end date.

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "astrocore/chart_time.h"
-#include "astrocore/helpers.h"
+#include "astrocore/angles.h"
 
 namespace astrocore {
 namespace {
@@ -93,11 +93,11 @@ TEST(PreciseChart, MotionFollowsTheSignOfTheDailySpeed) {
     const ChartRecord chart = ComputePreciseChart(c.input).chart;
     for (int body = kSun; body <= kPluto; ++body) {
       const std::string_view expected =
-          c.motion[body - 1] == 'R' ? kMotionRetrograde : kMotionDirect;
+          c.motion[body - 1] == 'R' ? BodyMotion::kRetrograde : BodyMotion::kDirect;
       EXPECT_EQ(chart.bodyMotion[body], expected) << CaseName(c.input) << " " << BodyName[body];
     }
     for (int body = kAscendant; body <= kBodyCount; ++body) {
-      EXPECT_EQ(chart.bodyMotion[body], kMotionDirect) << BodyName[body];
+      EXPECT_EQ(chart.bodyMotion[body], BodyMotion::kDirect) << BodyName[body];
     }
   }
 }

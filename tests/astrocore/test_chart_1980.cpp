@@ -1,9 +1,9 @@
 // The chart of 1 January 1980, 12.00 local time, zone -2, at -26.06 / 44.26, in full.
 #include <gtest/gtest.h>
 
+#include "astrocore/angles.h"
 #include "astrocore/chart.h"
 #include "astrocore/chart_time.h"
-#include "astrocore/helpers.h"
 #include "astrocore/houses.h"
 
 namespace astrocore {
@@ -22,15 +22,15 @@ TEST_F(Chart1980, BodyLongitudesAndMotions) {
   struct {
     int body;
     double longitude;
-    std::string_view motion;
+    BodyMotion motion;
   } const expected[] = {
-      {kSun, 280.149, kMotionDirect},      {kMoon, 88.627, kMotionDirect},
-      {kMercury, 268.608, kMotionDirect},  {kVenus, 311.923, kMotionDirect},
-      {kMars, 164.049, kMotionDirect},     {kJupiter, 160.068, kMotionRetrograde},
-      {kSaturn, 177.390, kMotionDirect},   {kUranus, 234.741, kMotionDirect},
-      {kNeptune, 260.457, kMotionDirect},  {kPluto, 201.540, kMotionDirect},
-      {kAscendant, 11.927, kMotionDirect}, {kMidheaven, 275.810, kMotionDirect},
-      {kVertex, 184.782, kMotionDirect},
+      {kSun, 280.149, BodyMotion::kDirect},      {kMoon, 88.627, BodyMotion::kDirect},
+      {kMercury, 268.608, BodyMotion::kDirect},  {kVenus, 311.923, BodyMotion::kDirect},
+      {kMars, 164.049, BodyMotion::kDirect},     {kJupiter, 160.068, BodyMotion::kRetrograde},
+      {kSaturn, 177.390, BodyMotion::kDirect},   {kUranus, 234.741, BodyMotion::kDirect},
+      {kNeptune, 260.457, BodyMotion::kDirect},  {kPluto, 201.540, BodyMotion::kDirect},
+      {kAscendant, 11.927, BodyMotion::kDirect}, {kMidheaven, 275.810, BodyMotion::kDirect},
+      {kVertex, 184.782, BodyMotion::kDirect},
   };
   for (const auto& e : expected) {
     EXPECT_NEAR(chart_.bodyLongitude[e.body], e.longitude, 0.0005) << BodyName[e.body];
@@ -39,8 +39,8 @@ TEST_F(Chart1980, BodyLongitudesAndMotions) {
   // Node and Part of Fortune are stored rounded to four decimals.
   EXPECT_DOUBLE_EQ(chart_.bodyLongitude[kLunarNode], 151.8755);
   EXPECT_DOUBLE_EQ(chart_.bodyLongitude[kPartOfFortune], 180.4049);
-  EXPECT_EQ(chart_.bodyMotion[kLunarNode], kMotionDirect);
-  EXPECT_EQ(chart_.bodyMotion[kPartOfFortune], kMotionDirect);
+  EXPECT_EQ(chart_.bodyMotion[kLunarNode], BodyMotion::kDirect);
+  EXPECT_EQ(chart_.bodyMotion[kPartOfFortune], BodyMotion::kDirect);
   EXPECT_DOUBLE_EQ(chart_.siderealTime, 18.2519);
 }
 

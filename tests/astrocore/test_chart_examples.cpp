@@ -66,13 +66,13 @@ TEST(ChartExamples, MotionFollowsTheCircularOrbitRuleNotTheTrueMotion) {
   const ChartRecord today = ComputeChart({1, 4, 1980, 12.00, -2, -26.06, 44.26});
   const ChartRecord tomorrow = ComputeChart({2, 4, 1980, 12.00, -2, -26.06, 44.26});
   EXPECT_LT(tomorrow.bodyLongitude[kMars], today.bodyLongitude[kMars]);
-  EXPECT_EQ(today.bodyMotion[kMars], kMotionDirect);
+  EXPECT_EQ(today.bodyMotion[kMars], BodyMotion::kDirect);
 }
 
 TEST(ChartExamples, SunMoonAndPointsAreAlwaysDirect) {
   const ChartRecord chart = ComputeChart(k1985South);
   for (int body : {kSun, kMoon, kAscendant, kMidheaven, kVertex, kLunarNode, kPartOfFortune}) {
-    EXPECT_EQ(chart.bodyMotion[body], kMotionDirect) << BodyName[body];
+    EXPECT_EQ(chart.bodyMotion[body], BodyMotion::kDirect) << BodyName[body];
   }
 }
 

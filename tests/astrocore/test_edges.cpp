@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
+#include "astrocore/angles.h"
 #include "astrocore/chart.h"
 #include "astrocore/chart_time.h"
-#include "astrocore/helpers.h"
 #include "astrocore/houses.h"
 
 namespace astrocore {
@@ -21,8 +21,8 @@ void ExpectSoundRecord(const ChartRecord& chart, const std::string& what) {
     const double lon = chart.bodyLongitude[body];
     EXPECT_TRUE(lon >= 0 && lon < 360) << what << " body " << body << " " << lon;
     EXPECT_TRUE(chart.bodyHouse[body] >= 1 && chart.bodyHouse[body] <= 12) << what << " " << body;
-    EXPECT_TRUE(chart.bodyMotion[body] == kMotionDirect ||
-                chart.bodyMotion[body] == kMotionRetrograde)
+    EXPECT_TRUE(chart.bodyMotion[body] == BodyMotion::kDirect ||
+                chart.bodyMotion[body] == BodyMotion::kRetrograde)
         << what;
     for (int other = 1; other <= kBodyCount; ++other) {
       const int aspect = chart.aspectGrid[body][other];

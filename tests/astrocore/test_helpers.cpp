@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "astrocore/helpers.h"
+#include "astrocore/angles.h"
 
 namespace astrocore {
 namespace {
@@ -29,10 +29,14 @@ TEST(DotMinutesToDecimal, TurnsDotNotationIntoDecimalUnits) {
   EXPECT_NEAR(DotMinutesToDecimal(-27.58), -27.9667, 0.00005);
 }
 
-TEST(Trunc, TakesTheWholePartTowardZeroEvenForHugeValues) {
-  const Case cases[] = {{-2.7, -2}, {2.7, 2}, {-0.5, 0}, {1e300, 1e300}, {-1e20 - 0.0, -1e20}};
-  for (const Case& c : cases) EXPECT_EQ(Trunc(c.in), c.out) << c.in;
-  EXPECT_TRUE(std::isnan(Trunc(kNaN)));
+TEST(DotMinutesToDecimal, TakesTheWholePartTowardZeroEvenForHugeValues) {
+  // The whole part stays in double: through an integer type the huge values would overflow.
+  const Case cases[] = {
+      {-2.7, -(2 + 70.0 / 60)}, {2.7, 2 + 70.0 / 60}, {-0.5, -50.0 / 60},
+      {1e300, 1e300},           {-1e20 - 0.0, -1e20},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(DotMinutesToDecimal(c.in), c.out, 1e-12) << c.in;
+  EXPECT_TRUE(std::isnan(DotMinutesToDecimal(kNaN)));
 }
 
 TEST(ReduceDegrees, GivesAValueInTheHalfOpenCircle) {

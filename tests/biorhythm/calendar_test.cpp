@@ -70,15 +70,6 @@ TEST(WeekdayNumber, RunsFromSundayToSaturday) {
   }
 }
 
-TEST(IsLeapYear, EveryFourthYearWithoutCenturyException) {
-  EXPECT_TRUE(IsLeapYear(2024));
-  EXPECT_TRUE(IsLeapYear(1900));
-  EXPECT_TRUE(IsLeapYear(2100));
-  EXPECT_TRUE(IsLeapYear(0));
-  EXPECT_FALSE(IsLeapYear(2023));
-  EXPECT_FALSE(IsLeapYear(65535));
-}
-
 struct ClampCase {
   Date in;
   Date out;

@@ -35,10 +35,10 @@ ChartRecord LandmarkChart() {
                                300, 320, 340, 0,   290, 90,  180, 270};
   for (int k = 1; k <= astrocore::kBodyCount; ++k) {
     chart.bodyLongitude[k] = longitudes[k];
-    chart.bodyMotion[k] = astrocore::kMotionDirect;
+    chart.bodyMotion[k] = astrocore::BodyMotion::kDirect;
     chart.bodyHouse[k] = 1 + k % 12;
   }
-  chart.bodyMotion[astrocore::kSaturn] = astrocore::kMotionRetrograde;
+  chart.bodyMotion[astrocore::kSaturn] = astrocore::BodyMotion::kRetrograde;
   for (int i = 1; i <= astrocore::kHouseCount; ++i) chart.houseCusp[i] = 30 * (i - 1) + 25;
   return chart;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/calendar.h"
+
 namespace chartanim {
 namespace {
 
@@ -38,7 +40,7 @@ void AdvanceOneStepAtATime(AnimationClock& c) {
       in.localTime = 0;
       in.day = in.day + 1;
       const int month = static_cast<int>(std::trunc(in.month));  // only months 1..12 here
-      double n = DaysInMonth[month];
+      double n = calendar::MonthLength(false, month);
       const double year = std::trunc(in.year);
       if (in.month == 2 && std::fmod(year, 4) == 0 &&
           (std::fmod(year, 100) != 0 || std::fmod(year, 400) == 0)) {
@@ -99,6 +101,20 @@ TEST(MonthLength, TableLeapYearsAndMonthsOutsideTheTable) {
   for (const Case& c : cases) {
     EXPECT_EQ(MonthLength(c.month, c.year), c.days) << c.month << "/" << c.year;
   }
+}
+
+// Years beyond any integer type, and years with a fraction, keep the leap pattern of their
+// whole part.
+TEST(MonthLength, FebruaryOfHugeNegativeAndFractionalYears) {
+  struct Case {
+    double year, days;
+  };
+  const Case cases[] = {
+      {1e20, 29}, {9536743164062500, 28},  // 4 x 5^22: a century, not a 400th
+      {-100, 28}, {-400, 29},
+      {-0.5, 29}, {2000.7, 29},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MonthLength(2, c.year), c.days) << c.year;
 }
 
 TEST(AdvanceClock, RollsOverHoursDaysMonthsAndYears) {

@@ -45,7 +45,7 @@ TEST(DrawBodyRow, WritesMotionAndHouseInTheirColumns) {
   EXPECT_EQ(dev.state.textSize, 2);
 
   wingraph::Device direct = wingraph::MakeMemoryDevice(640, 480);
-  chart.bodyMotion[3] = astrocore::kMotionDirect;
+  chart.bodyMotion[3] = astrocore::BodyMotion::kDirect;
   chart.bodyHouse[3] = 1;
   DrawBodyRow(direct, chart, 10, 3, 3, wingraph::kLightGreen);
   EXPECT_EQ(
@@ -81,7 +81,7 @@ TEST(DrawBodyRow, StyleMovesColumnsMarksAndRaisesSymbols) {
   astrocore::ChartRecord chart = TestChart();
   chart.bodyLongitude[11] = 45.5125;
   chart.bodyHouse[11] = 5;
-  chart.bodyMotion[11] = astrocore::kMotionDirect;
+  chart.bodyMotion[11] = astrocore::BodyMotion::kDirect;
   DrawBodyRow(dev, chart, 10, 11, 11, wingraph::kLightGreen, kLightRow);
   // The point's two letters stand on the row line although the symbol is raised 8 pixels.
   const Coverage as = Covers(dev, TextAlone(800, 600, 10, 220, "AS", 2), wingraph::kLightGreen);

@@ -30,10 +30,10 @@ inline astrocore::ChartRecord TestChart() {
   chart.bodyLongitude = {0, 0, 90, 180, 270, 65, 135, 225, 315, 15.5, 200, 100, 170, 160, 250, 330};
   chart.houseCusp = {0, 20, 50, 80, 110, 140, 170, 230, 250, 280, 290, 320, 350};
   for (int k = 1; k <= 15; ++k) {
-    chart.bodyMotion[k] = astrocore::kMotionDirect;
+    chart.bodyMotion[k] = astrocore::BodyMotion::kDirect;
     chart.bodyHouse[k] = (k % 12) + 1;
   }
-  chart.bodyMotion[3] = astrocore::kMotionRetrograde;
+  chart.bodyMotion[3] = astrocore::BodyMotion::kRetrograde;
   chart.bodyHouse[3] = 12;
   return chart;
 }

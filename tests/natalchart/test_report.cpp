@@ -85,12 +85,12 @@ TEST(PrintReport, CuspRoundedUpToAFullTurnPrintsAsTheFirstSign) {
 }
 
 TEST(PrintReport, PrintsWhateverTheRecordHolds) {
-  astrocore::ChartRecord chart;  // an empty record: no motion texts, zero longitudes
+  astrocore::ChartRecord chart;  // an empty record: every body direct, zero longitudes
   chart.aspectGrid[1][2] = 99;   // not an aspect number: nothing to name, so no line
   chart.aspectGrid[3][4] = -1;
   const std::vector<std::string> lines = Lines(Report(chart));
   ASSERT_EQ(lines.size(), 33u);
-  EXPECT_EQ(lines[3], "Soarele-   0\xf8 Berbec   0`  0\"  0");
+  EXPECT_EQ(lines[3], "Soarele-Direct   0\xf8 Berbec   0`  0\"  0");
 }
 
 TEST(PrintReport, InputErrorStateSuppressesTheWholeReport) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "calendar/calendar.h"
+
 namespace planetarium {
 namespace {
 
@@ -12,7 +14,8 @@ TEST(DayCountTest, RoundTripsEveryDayOfYearsOneToNineThousand) {
   long long n = 0;
   for (int year = 1; year <= 9999; ++year) {
     for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; day <= MonthLength(year, month); ++day, ++n) {
+      for (int day = 1; day <= calendar::MonthLength(calendar::IsGregorianLeapYear(year), month);
+           ++day, ++n) {
         ASSERT_EQ(DayCount(year, month, day), n) << year << "-" << month << "-" << day;
         const CalendarDate date = DateOfDayCount(n);
         ASSERT_EQ(date.year, year) << n;

@@ -1,12 +1,11 @@
-// Small numeric helpers shared by every step of the chart computation.
+// Angles and dot-notation values, shared by every step of the chart computation.
 #pragma once
+
+#include <numbers>
 
 namespace astrocore {
 
-inline constexpr double kPi = 3.14159265358979323846;
-
-// Whole part toward zero, kept in double so huge or non-finite values stay defined.
-double Trunc(double x);
+inline constexpr double kPi = std::numbers::pi;
 
 // Dot notation (OO.MM(SS/6) or GGG.MM) to decimal hours or degrees: 14.305 gives 14.508333.
 double DotMinutesToDecimal(double x);

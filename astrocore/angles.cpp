@@ -1,17 +1,13 @@
-#include "astrocore/helpers.h"
+#include "astrocore/angles.h"
 
 #include <cmath>
 
 namespace astrocore {
 
-double Trunc(double x) {
-  return std::trunc(x);
-}
-
 double DotMinutesToDecimal(double x) {
   const double s = x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
   const double a = std::fabs(x);
-  return s * (Trunc(a) + (a - Trunc(a)) * 100 / 60);
+  return s * (std::trunc(a) + (a - std::trunc(a)) * 100 / 60);
 }
 
 double ReduceDegrees(double x) {
