@@ -6,13 +6,14 @@
 #include "astrocore/helpers.h"
 #include "astrocore/orbs.h"
 #include "natalchart/chart_symbols.h"
+#include "textcore/number_format.h"
 
 namespace natalchart {
 
 void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   using astrocore::BodyName;
   console::WriteLine(con, "---------------------------");
-  console::WriteLine(con, "TIMPUL SIDERAL:" + console::FormatReal(chart.siderealTime, 3, 5));
+  console::WriteLine(con, "TIMPUL SIDERAL:" + textcore::FormatReal(chart.siderealTime, 3, 5));
 
   console::WriteLine(con, "-PLANETELE--------------------------");
   std::string label;

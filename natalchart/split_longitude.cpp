@@ -5,6 +5,7 @@
 #include "astrocore/chart.h"
 #include "astrocore/helpers.h"
 #include "natalchart/chart_symbols.h"
+#include "textcore/number_format.h"
 
 namespace natalchart {
 
@@ -40,15 +41,15 @@ LongitudeParts SplitLongitude(console::Console& con, std::string_view label, dou
   const LongitudeParts parts = SplitLongitude(lon);
   std::string line(label);
   line += ' ';
-  line += console::FormatReal(parts.degrees, 3, 0);
+  line += textcore::FormatReal(parts.degrees, 3, 0);
   line += "\xf8 ";
   line += astrocore::SignName[parts.sign];
   line += ' ';
-  line += console::FormatReal(parts.minutes, 3, 0);
+  line += textcore::FormatReal(parts.minutes, 3, 0);
   line += '`';
-  line += console::FormatReal(parts.seconds, 3, 0);
+  line += textcore::FormatReal(parts.seconds, 3, 0);
   line += '"';
-  line += console::FormatReal(parts.whole, 3, 0);
+  line += textcore::FormatReal(parts.whole, 3, 0);
   console::WriteLine(con, line);
   return parts;
 }

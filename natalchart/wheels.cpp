@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "console/console.h"
 #include "natalchart/chart_symbols.h"
+#include "textcore/number_format.h"
 
 namespace natalchart {
 namespace {
@@ -163,14 +163,15 @@ void DrawBodyRow(wingraph::Device& dev, const astrocore::ChartRecord& chart, int
   if (body < 1 || body > astrocore::kBodyCount) return;
   const int y = 20 * row;
   const LongitudeParts parts = SplitLongitude(chart.bodyLongitude[body]);
-  const std::string degrees = console::FormatInt(parts.degrees, 3) + std::string(style.degreesMark);
-  const std::string minutes =
-      console::FormatInt(parts.minutes, 3) + "\x60" + console::FormatInt(parts.seconds, 3) + "\x22";
+  const std::string degrees =
+      textcore::FormatInt(parts.degrees, 3) + std::string(style.degreesMark);
+  const std::string minutes = textcore::FormatInt(parts.minutes, 3) + "\x60" +
+                              textcore::FormatInt(parts.seconds, 3) + "\x22";
   const std::string_view motion = chart.bodyMotion[body] == astrocore::kMotionRetrograde
                                       ? style.retrogradeText
                                       : style.directText;
   const std::string house =
-      std::string(style.houseText) + console::FormatInt(chart.bodyHouse[body], 3);
+      std::string(style.houseText) + textcore::FormatInt(chart.bodyHouse[body], 3);
 
   const int glyphY = y - style.glyphRise;
   DrawBodyGlyph(dev, x, glyphY, body, colour, style.pointTextDrop);
@@ -186,10 +187,10 @@ void DrawBodyRow(wingraph::Device& dev, const astrocore::ChartRecord& chart, int
 }
 
 void DrawDateCaption(wingraph::Device& dev, const astrocore::ChartInput& input, int y) {
-  const std::string caption = "Data: " + console::FormatReal(input.day, 2, 0) + "-" +
-                              console::FormatReal(input.month, 2, 0) + "-" +
-                              console::FormatReal(input.year, 4, 0) +
-                              " ora: " + console::FormatReal(input.localTime, 4, 2);
+  const std::string caption = "Data: " + textcore::FormatReal(input.day, 2, 0) + "-" +
+                              textcore::FormatReal(input.month, 2, 0) + "-" +
+                              textcore::FormatReal(input.year, 4, 0) +
+                              " ora: " + textcore::FormatReal(input.localTime, 4, 2);
   wingraph::SetColor(dev, wingraph::kYellow);
   wingraph::SetTextJustify(dev, 0, 1);
   wingraph::OutTextXY(dev, 20, y, caption);
