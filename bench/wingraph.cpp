@@ -59,7 +59,7 @@ BENCHMARK(BM_EllipseArc);
 void BM_OutTextXY(benchmark::State& state) {
   Device dev = MakeMemoryDevice(800, 600);
   SetTextStyle(dev, 0, 0, 2);
-  SetTextJustify(dev, 1, 1);
+  SetTextJustify(dev, kJustifyCentre, kJustifyBottom);
   const std::string text = state.range(0) == 2 ? "MC" : "Data: 12- 3-1990 ora: 14.00";
   OutTextXY(dev, 0, 0, text);  // glyphs are rendered once, before timing
   int i = 0;

@@ -42,9 +42,6 @@ constexpr int kSolidFill = 1;
 constexpr int kFont = 0;
 constexpr int kHorizontal = 0;
 constexpr int kTextSize = 2;
-constexpr int kJustifyLeft = 0;
-constexpr int kJustifyCentre = 1;
-constexpr int kJustifyBottom = 1;
 
 int GridX(int i) {
   return kLeft + kColumnWidth * i;
@@ -87,7 +84,7 @@ void DrawLegend(wingraph::Device& dev) {
 }
 
 void DrawVerdicts(wingraph::Device& dev, const SampleTable& samples) {
-  wingraph::SetTextJustify(dev, kJustifyLeft, kJustifyBottom);
+  wingraph::SetTextJustify(dev, wingraph::kJustifyLeft, wingraph::kJustifyBottom);
   for (int c = 0; c < kSeriesCount; ++c) {
     const auto series = static_cast<std::size_t>(c);
     wingraph::SetFillStyle(dev, kSolidFill, kSeriesColor[series]);
@@ -169,7 +166,7 @@ void DrawBiorhythm(wingraph::Device& dev, const MonthTable& monthLength, std::st
   wingraph::SetTextStyle(dev, kFont, kHorizontal, kTextSize);
   DrawFrame(dev, maxY);
 
-  wingraph::SetTextJustify(dev, kJustifyCentre, kJustifyBottom);
+  wingraph::SetTextJustify(dev, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
   wingraph::SetTextStyle(dev, kFont, kHorizontal, kTextSize);
   wingraph::SetColor(dev, wingraph::kLightMagenta);
   wingraph::OutTextXY(dev, maxX / 2, maxY - 20, HeadingText(name, birth, current));

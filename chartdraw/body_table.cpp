@@ -5,7 +5,7 @@
 
 #include "chartdraw/glyphs.h"
 #include "chartdraw/split_longitude.h"
-#include "console/console.h"
+#include "textcore/number_format.h"
 #include "wingraph/palette.h"
 
 namespace chartdraw {
@@ -15,14 +15,14 @@ void DrawBodyRow(wingraph::Device& dev, const astrocore::ChartRecord& chart, int
   if (body < 1 || body > astrocore::kBodyCount) return;
   const int y = 20 * row;
   const LongitudeParts parts = SplitLongitude(chart.bodyLongitude[body]);
-  const std::string degrees = console::FormatInt(parts.degrees, 3) + std::string(style.degreesMark);
+  const std::string degrees = textcore::FormatInt(parts.degrees, 3) + std::string(style.degreesMark);
   const std::string minutes =
-      console::FormatInt(parts.minutes, 3) + "\x60" + console::FormatInt(parts.seconds, 3) + "\x22";
+      textcore::FormatInt(parts.minutes, 3) + "\x60" + textcore::FormatInt(parts.seconds, 3) + "\x22";
   const std::string_view motion = chart.bodyMotion[body] == astrocore::BodyMotion::kRetrograde
                                       ? style.retrogradeText
                                       : style.directText;
   const std::string house =
-      std::string(style.houseText) + console::FormatInt(chart.bodyHouse[body], 3);
+      std::string(style.houseText) + textcore::FormatInt(chart.bodyHouse[body], 3);
 
   const int glyphY = y - style.glyphRise;
   DrawBodyGlyph(dev, x, glyphY, body, colour, style.pointTextDrop);

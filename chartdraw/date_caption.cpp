@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "console/console.h"
+#include "textcore/number_format.h"
 #include "wingraph/palette.h"
 
 namespace chartdraw {
 
 void DrawDateCaption(wingraph::Device& dev, const astrocore::ChartInput& input, int y) {
-  const std::string caption = "Data: " + console::FormatReal(input.day, 2, 0) + "-" +
-                              console::FormatReal(input.month, 2, 0) + "-" +
-                              console::FormatReal(input.year, 4, 0) +
-                              " ora: " + console::FormatReal(input.localTime, 4, 2);
+  const std::string caption = "Data: " + textcore::FormatReal(input.day, 2, 0) + "-" +
+                              textcore::FormatReal(input.month, 2, 0) + "-" +
+                              textcore::FormatReal(input.year, 4, 0) +
+                              " ora: " + textcore::FormatReal(input.localTime, 4, 2);
   wingraph::SetColor(dev, wingraph::kYellow);
   wingraph::SetTextJustify(dev, wingraph::kJustifyLeft, wingraph::kJustifyBottom);
   wingraph::OutTextXY(dev, 20, y, caption);

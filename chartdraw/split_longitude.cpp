@@ -5,7 +5,7 @@
 
 #include "astrocore/angles.h"
 #include "astrocore/chart.h"
-#include "console/console.h"
+#include "textcore/number_format.h"
 
 namespace chartdraw {
 
@@ -38,15 +38,15 @@ LongitudeParts SplitLongitude(double lon) {
 std::string LongitudeText(std::string_view label, const LongitudeParts& parts) {
   std::string line(label);
   line += ' ';
-  line += console::FormatReal(parts.degrees, 3, 0);
+  line += textcore::FormatReal(parts.degrees, 3, 0);
   line += "\xf8 ";
   line += astrocore::SignName[parts.sign];
   line += ' ';
-  line += console::FormatReal(parts.minutes, 3, 0);
+  line += textcore::FormatReal(parts.minutes, 3, 0);
   line += '`';
-  line += console::FormatReal(parts.seconds, 3, 0);
+  line += textcore::FormatReal(parts.seconds, 3, 0);
   line += '"';
-  line += console::FormatReal(parts.whole, 3, 0);
+  line += textcore::FormatReal(parts.whole, 3, 0);
   return line;
 }
 

@@ -13,38 +13,21 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/cp437.h"
 #include "console/terminal_key.h"
+#include "textcore/charset.h"
 
 namespace console {
 
 namespace {
 
-// Bounds that keep a formatted text to a sane size whatever a caller passes.
-constexpr int kMaxWidth = 1024;
-constexpr int kMaxDecimals = 64;
 constexpr int kEsc = 27;
 // Longer answers are not taken as numbers (no one types a number that long).
 constexpr std::size_t kMaxTokenLength = 4096;
 
-std::string PadLeft(std::string text, int width) {
-  width = std::clamp(width, 0, kMaxWidth);
-  if (static_cast<int>(text.size()) < width) {
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  }
-  return text;
-}
-
-// Text of a value that has no fixed-point form.
-std::string NonFiniteText(double value) {
-  if (std::isnan(value)) return "NaN";
-  return value < 0 ? "-Inf" : "Inf";
-}
-
 void WriteBytes(Console& con, std::string_view text) {
   if (con.out == nullptr) return;
   if (con.utf8Output) {
-    std::string shown = Cp437ToUtf8(text);
+    std::string shown = textcore::Cp437ToUtf8(text);
     std::fwrite(shown.data(), 1, shown.size(), con.out);
   } else {
     std::fwrite(text.data(), 1, text.size(), con.out);
@@ -226,7 +209,7 @@ std::string ReadLine(Console& con) {
     c = GetByte(con);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return con.utf8Input ? Utf8ToCp437(line) : line;
+  return con.utf8Input ? textcore::Utf8ToCp437(line) : line;
 }
 
 int ReadSingleKey(Console& con) {
@@ -239,24 +222,6 @@ int ReadSingleKey(Console& con) {
     return kEsc;
   }
   return key;
-}
-
-std::string FormatReal(double value, int width, int decimals) {
-  if (!std::isfinite(value)) return PadLeft(NonFiniteText(value), width);
-  decimals = std::clamp(decimals, 0, kMaxDecimals);
-  // An exact zero prints without a sign; with no decimals the value is a rounded integer,
-  // and an integer has no negative zero either.
-  if (decimals == 0) value = std::nearbyint(value);
-  if (value == 0) value = 0.0;
-  // printf expands the binary value exactly and breaks exact ties to even.
-  int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);
-  return PadLeft(std::move(text), width);
-}
-
-std::string FormatInt(long long value, int width) {
-  return PadLeft(std::to_string(value), width);
 }
 
 }  // namespace console

@@ -1,5 +1,5 @@
 // The text console: prompts, line-wise reads of numbers and texts with the input-error
-// state, formatted numbers, single-key reads, and the code-page-437 bytes of the texts.
+// state, single-key reads, and the code-page-437 bytes of the texts.
 #pragma once
 
 #include <cstdio>
@@ -55,14 +55,5 @@ std::string ReadLine(Console& con);
 // input-error state) and in the input-error state, so a listing waiting for Esc ends.
 // On a terminal an arrow or function key gives 0, not Esc.
 int ReadSingleKey(Console& con);
-
-// Fixed-point text with `decimals` decimals right-aligned in `width` columns, never cut;
-// with no decimals the value is rounded to an integer, halves to even. The binary value
-// is rounded exactly (ties to even). Zero never shows a minus sign. NaN gives "NaN",
-// infinities "Inf" and "-Inf" (right-aligned likewise); a huge finite value gives all its
-// digits.
-std::string FormatReal(double value, int width, int decimals);
-// An integer right-aligned in `width` columns, never cut.
-std::string FormatInt(long long value, int width);
 
 }  // namespace console

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "console/cp437.h"
+#include "textcore/charset.h"
 
 namespace console {
 
@@ -140,7 +140,7 @@ int ReadKeyBytes(int fd, bool utf8) {
     if (next == EOF) break;
     character += static_cast<char>(next);
   }
-  return static_cast<unsigned char>(Utf8ToCp437(character)[0]);
+  return static_cast<unsigned char>(textcore::Utf8ToCp437(character)[0]);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "astrocore/orbs.h"
 #include "chartdraw/glyphs.h"
-#include "console/console.h"
 #include "natalchart/wheels.h"
+#include "textcore/number_format.h"
 #include "wingraph/palette.h"
 
 namespace natalchart {
@@ -53,7 +53,7 @@ void DrawDistanceGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart
     for (int b = a + 1; b <= astrocore::kBodyCount; ++b) {
       double d = std::abs(l[a] - l[b]);
       if (d > 180) d = std::abs(360 - d);
-      DrawCell(dev, a, b, console::FormatReal(d, 3, 2) + "\xf8");
+      DrawCell(dev, a, b, textcore::FormatReal(d, 3, 2) + "\xf8");
     }
   }
 
@@ -63,7 +63,7 @@ void DrawDistanceGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart
     for (int b = a + 1; b <= astrocore::kBodyCount; ++b) {
       const int t = chart.aspectGrid[a][b];
       if (!IsAspect(t)) continue;
-      DrawCell(dev, b, a, console::FormatReal(astrocore::AspectOrb[a][t], 2, 2) + "\xf8");
+      DrawCell(dev, b, a, textcore::FormatReal(astrocore::AspectOrb[a][t], 2, 2) + "\xf8");
     }
   }
 
@@ -83,7 +83,7 @@ void DrawAspectAngleGrid(wingraph::Device& dev, const astrocore::ChartRecord& ch
     for (int b = 1; b <= astrocore::kBodyCount; ++b) {
       const int t = chart.aspectGrid[a][b];
       if (!IsAspect(t)) continue;
-      DrawCell(dev, a, b, console::FormatInt(astrocore::AspectAngle[t], 3) + "\xf8");
+      DrawCell(dev, a, b, textcore::FormatInt(astrocore::AspectAngle[t], 3) + "\xf8");
     }
   }
   DrawDateCaption(dev, chart.input, kCaptionY);

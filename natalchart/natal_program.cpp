@@ -7,6 +7,7 @@
 #include "natalchart/place.h"
 #include "natalchart/report.h"
 #include "natalchart/wheels.h"
+#include "textcore/number_format.h"
 
 namespace natalchart {
 
@@ -40,7 +41,7 @@ astrocore::ChartInput ReadChartInput(console::Console& con) {
   input.placeLatitude = place.placeLatitude;
   input.zoneDifference = ZoneFromLongitude(input.placeLongitude);
   console::WriteLine(
-      con, "Diferenta de fus orar fata de GMT:" + console::FormatReal(input.zoneDifference, 3, 2));
+      con, "Diferenta de fus orar fata de GMT:" + textcore::FormatReal(input.zoneDifference, 3, 2));
   return input;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "astrocore/angles.h"
+#include "textcore/number_format.h"
 
 namespace natalchart {
 
@@ -88,9 +89,9 @@ std::string CityListingLine(int number, const City& city) {
 
 std::string CityConfirmationLine(const City& city, const Place& place) {
   return std::string(city.name) +
-         " - Latitudine:" + console::FormatReal(place.placeLatitude, 3, 3) +
+         " - Latitudine:" + textcore::FormatReal(place.placeLatitude, 3, 3) +
          (city.southFlag == 0 ? "N" : "S") +
-         ", Longitudine:" + console::FormatReal(place.placeLongitude, 3, 3) +
+         ", Longitudine:" + textcore::FormatReal(place.placeLongitude, 3, 3) +
          (city.eastFlag == 0 ? "V" : "E");
 }
 

@@ -7,6 +7,7 @@
 
 #include "astrocore/orbs.h"
 #include "chartdraw/split_longitude.h"
+#include "textcore/number_format.h"
 
 namespace natalchart {
 namespace {
@@ -20,7 +21,7 @@ void WriteLongitude(console::Console& con, std::string_view label, double lon) {
 void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   using astrocore::BodyName;
   console::WriteLine(con, "---------------------------");
-  console::WriteLine(con, "TIMPUL SIDERAL:" + console::FormatReal(chart.siderealTime, 3, 5));
+  console::WriteLine(con, "TIMPUL SIDERAL:" + textcore::FormatReal(chart.siderealTime, 3, 5));
 
   console::WriteLine(con, "-PLANETELE--------------------------");
   std::string label;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/cp437.h"
+#include "textcore/charset.h"
 
 namespace wingraph {
 
@@ -29,6 +29,6 @@ struct GlyphSet {
 // set has metrics but no ink).
 const GlyphSet& GlyphsFor(int font, int size);
 
-using console::kCodePage437;  // the Unicode character of each byte
+using textcore::kCodePage437;  // the Unicode character of each byte
 
 }  // namespace wingraph

@@ -1,6 +1,6 @@
 // What each key puts into the key queue.
+#include "textcore/charset.h"
 #include "wingraph/driver.h"
-#include "wingraph/font.h"
 
 namespace wingraph {
 
@@ -54,38 +54,11 @@ int SpecialCode(Key key, bool ctrl) {
   }
 }
 
-// The code page 437 byte of a character, or -1.
-int CodePage437Byte(char32_t c) {
-  if (c >= 0x20 && c < 0x7F) return static_cast<int>(c);
-  for (int byte = 0x80; byte < 256; ++byte) {
-    if (kCodePage437[byte] == c) return byte;
-  }
-  return -1;
-}
-
-// Decodes one UTF-8 sequence at text[i], advancing i; malformed bytes decode as U+FFFD.
-char32_t NextCharacter(std::string_view text, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
-  int extra = 0;
-  char32_t c = 0;
-  if (lead < 0x80) return lead;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    c = lead & 0x07;
-  } else {
-    return 0xFFFD;
-  }
-  for (int k = 0; k < extra; ++k) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
-    c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-  }
-  return c;
+// The code page 437 byte a typed character gives, or -1 (control characters, malformed
+// bytes and characters the code page lacks queue nothing).
+int TypedByte(const textcore::Utf8Character& typed) {
+  if (!typed.valid || typed.character < 0x20 || typed.character == 0x7F) return -1;
+  return textcore::Cp437Byte(typed.character);
 }
 
 }  // namespace
@@ -114,8 +87,10 @@ void QueueKeyDown(KeyQueue& queue, Key key, bool ctrl) {
 void QueueTypedText(KeyQueue& queue, std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const int byte = CodePage437Byte(NextCharacter(utf8, i));
+    const textcore::Utf8Character typed = textcore::DecodeUtf8(utf8.substr(i));
+    const int byte = TypedByte(typed);
     if (byte >= 0) queue.Push(byte);
+    i += typed.length;
   }
 }
 

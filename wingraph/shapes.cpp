@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -16,8 +17,6 @@ namespace {
 
 using i64 = std::int64_t;
 using i128 = __int128;
-
-constexpr double kPi = 3.14159265358979323846;
 
 bool Thick(const Device& dev) {
   return dev.state.lineThickness > 1;
@@ -99,8 +98,8 @@ struct ArcFilter {
 
   bool Accepts(i64 dx, i64 dyDown) const {
     if (full) return true;
-    double angle =
-        std::atan2(-static_cast<double>(dyDown) * xr, static_cast<double>(dx) * yr) * 180.0 / kPi;
+    double angle = std::atan2(-static_cast<double>(dyDown) * xr, static_cast<double>(dx) * yr) *
+                   180.0 / std::numbers::pi;
     double rel = std::fmod(angle - start + 720.0, 360.0);
     return rel <= sweep + tolerance || rel >= 360.0 - tolerance;
   }
@@ -220,7 +219,7 @@ ArcFilter MakeArcFilter(i64 start, i64 end, i64 a, i64 b) {
   filter.xr = static_cast<double>(std::max<i64>(a, 1));
   filter.yr = static_cast<double>(std::max<i64>(b, 1));
   // Half a pixel of the larger radius, so the end pixels of an arc are not lost to rounding.
-  filter.tolerance = 0.5 / static_cast<double>(std::max<i64>({a, b, 1})) * 180.0 / kPi;
+  filter.tolerance = 0.5 / static_cast<double>(std::max<i64>({a, b, 1})) * 180.0 / std::numbers::pi;
   return filter;
 }
 

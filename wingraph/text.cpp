@@ -34,19 +34,20 @@ int TextHeight(const Device& dev, std::string_view) {
   return CurrentGlyphs(dev).cellHeight;
 }
 
-// The cell of the text is TextWidth x cell height. Horizontal: 0 its left edge on x, 1 its
-// centre on x (the left edge at x - width / 2, the odd pixel going right), 2 its right edge on
-// x (the last column x - 1). Vertical: 0 its top on y, 1 its bottom on y (the last row
-// y - 1), 2 the baseline on y (the lowest row of a letter without descender is y - 1).
+// The cell of the text is TextWidth x cell height. Horizontal: kJustifyLeft its left edge on
+// x, kJustifyCentre its centre on x (the left edge at x - width / 2, the odd pixel going
+// right), kJustifyRight its right edge on x (the last column x - 1). Vertical: kJustifyTop its
+// top on y, kJustifyBottom its bottom on y (the last row y - 1), kJustifyBaseline the baseline
+// on y (the lowest row of a letter without descender is y - 1).
 void OutTextXY(Device& dev, int x, int y, std::string_view text) {
   const GlyphSet& set = CurrentGlyphs(dev);
   const std::int64_t width = static_cast<std::int64_t>(text.size()) * set.advance;
   std::int64_t left = x;
-  if (dev.state.justifyH == 1) left -= width / 2;
-  if (dev.state.justifyH == 2) left -= width;
+  if (dev.state.justifyH == kJustifyCentre) left -= width / 2;
+  if (dev.state.justifyH == kJustifyRight) left -= width;
   std::int64_t top = y;
-  if (dev.state.justifyV == 1) top -= set.cellHeight;
-  if (dev.state.justifyV == 2) top -= set.baseline;
+  if (dev.state.justifyV == kJustifyBottom) top -= set.cellHeight;
+  if (dev.state.justifyV == kJustifyBaseline) top -= set.baseline;
   const std::int64_t baseline = top + set.baseline;
   if (baseline + set.cellHeight < 0 || baseline - 2 * set.cellHeight >= dev.height) return;
   const std::uint8_t color = ColorByte(dev.state.color);

@@ -38,12 +38,16 @@ inline constexpr int kKeyDown = 80;
 inline constexpr int kKeyCtrlLeft = 115;
 inline constexpr int kKeyCtrlRight = 116;
 inline constexpr int kKeyCloseBox = 107;
-inline constexpr int kJustifyLeft = 0;
-inline constexpr int kJustifyCentre = 1;
-inline constexpr int kJustifyRight = 2;
-inline constexpr int kJustifyTop = 0;
-inline constexpr int kJustifyBottom = 1;
-inline constexpr int kJustifyBaseline = 2;
+
+// Text justification (SetTextJustify): where the text's cell lies against the anchor.
+// Horizontal:
+inline constexpr int kJustifyLeft = 0;    // left edge on x
+inline constexpr int kJustifyCentre = 1;  // centred on x
+inline constexpr int kJustifyRight = 2;   // right edge on x
+// Vertical:
+inline constexpr int kJustifyTop = 0;       // top edge on y
+inline constexpr int kJustifyBottom = 1;    // bottom edge on y
+inline constexpr int kJustifyBaseline = 2;  // baseline on y
 
 struct DrawState {
   int color = 15;
@@ -55,8 +59,8 @@ struct DrawState {
   int textFont = 0;
   int textDirection = 0;
   int textSize = 1;
-  int justifyH = 0;  // 0 left edge on x, 1 centred on x, 2 right edge on x
-  int justifyV = 0;  // 0 top edge on y, 1 bottom edge on y, 2 baseline on y
+  int justifyH = kJustifyLeft;  // or kJustifyCentre, kJustifyRight
+  int justifyV = kJustifyTop;   // or kJustifyBottom, kJustifyBaseline
   int activePage = 0;
   int visualPage = 0;
 };

@@ -92,7 +92,7 @@ TEST(PreciseChart, MotionFollowsTheSignOfTheDailySpeed) {
   for (const PositionCase& c : kPositions) {
     const ChartRecord chart = ComputePreciseChart(c.input).chart;
     for (int body = kSun; body <= kPluto; ++body) {
-      const std::string_view expected =
+      const BodyMotion expected =
           c.motion[body - 1] == 'R' ? BodyMotion::kRetrograde : BodyMotion::kDirect;
       EXPECT_EQ(chart.bodyMotion[body], expected) << CaseName(c.input) << " " << BodyName[body];
     }

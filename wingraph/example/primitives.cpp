@@ -1,6 +1,8 @@
 // Draws every primitive of the graphics layer once and waits for a key. The picture is drawn
 // on the hidden page 1 and then shown, as an animation would flip pages. Run headless with
 // WINGRAPH_DRIVER=headless WINGRAPH_SNAPSHOTS=DIR it leaves DIR/screen-001.png.
+#include <array>
+
 #include "wingraph/wingraph.h"
 
 namespace wg = wingraph;
@@ -46,17 +48,19 @@ int main() {
   wg::OutTextXY(dev, 10, 250, "Courier 16: ABC xyz 0123");
   wg::SetColor(dev, wg::kLightRed);
   wg::OutTextXY(dev, 10, 280, "Rom\x83nia \x8Cn m\x85r 30\xF8");
+  constexpr std::array kHorizontal = {wg::kJustifyLeft, wg::kJustifyCentre, wg::kJustifyRight};
+  constexpr std::array kVertical = {wg::kJustifyTop, wg::kJustifyBottom, wg::kJustifyBaseline};
   for (int h = 0; h < 3; ++h) {
     for (int v = 0; v < 3; ++v) {
       const int x = 120 + 200 * h;
       const int y = 340 + 45 * v;
       wg::PutPixel(dev, x, y, wg::kRed);
-      wg::SetTextJustify(dev, h, v);
+      wg::SetTextJustify(dev, kHorizontal[h], kVertical[v]);
       wg::SetColor(dev, wg::kLightBlue);
       wg::OutTextXY(dev, x, y, "Hg");
     }
   }
-  wg::SetTextJustify(dev, 0, 0);
+  wg::SetTextJustify(dev, wg::kJustifyLeft, wg::kJustifyTop);
   wg::SetTextStyle(dev, 0, 0, 1);
   wg::SetColor(dev, wg::kGrey);
   wg::OutTextXY(dev, 10, 460, "size 1: the quick brown fox");

@@ -1,11 +1,11 @@
-// Number texts shared by every program's console output.
+// Number texts shared by the console report and the texts on the screens.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "console/console.h"
+#include "textcore/number_format.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class FormatRealTest : public testing::TestWithParam<RealCase> {};
 
 TEST_P(FormatRealTest, GivesFixedPointText) {
   const RealCase& c = GetParam();
-  EXPECT_EQ(console::FormatReal(c.value, c.width, c.decimals), c.text)
+  EXPECT_EQ(textcore::FormatReal(c.value, c.width, c.decimals), c.text)
       << c.value << " w=" << c.width << " k=" << c.decimals;
 }
 
@@ -53,23 +53,23 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{1.5, -4, -1, "2"}));
 
 TEST(FormatReal, HugeValueGivesEveryDigit) {
-  std::string text = console::FormatReal(1e308, 3, 2);
+  std::string text = textcore::FormatReal(1e308, 3, 2);
   ASSERT_EQ(text.size(), 309u + 3u);
   EXPECT_EQ(text.substr(0, 5), "10000");
   EXPECT_EQ(text.substr(text.size() - 3), ".00");
-  EXPECT_EQ(console::FormatReal(-1e308, 0, 0).size(), 310u);
+  EXPECT_EQ(textcore::FormatReal(-1e308, 0, 0).size(), 310u);
 }
 
 TEST(FormatReal, HugeWidthIsBounded) {
-  EXPECT_LE(console::FormatReal(1.0, 1 << 30, 2).size(), 4096u);
+  EXPECT_LE(textcore::FormatReal(1.0, 1 << 30, 2).size(), 4096u);
 }
 
 TEST(FormatInt, RightAlignsWithoutCutting) {
-  EXPECT_EQ(console::FormatInt(5, 3), "  5");
-  EXPECT_EQ(console::FormatInt(-12, 2), "-12");
-  EXPECT_EQ(console::FormatInt(12345, 2), "12345");
-  EXPECT_EQ(console::FormatInt(0, 0), "0");
-  EXPECT_EQ(console::FormatInt(std::numeric_limits<long long>::min(), 0), "-9223372036854775808");
+  EXPECT_EQ(textcore::FormatInt(5, 3), "  5");
+  EXPECT_EQ(textcore::FormatInt(-12, 2), "-12");
+  EXPECT_EQ(textcore::FormatInt(12345, 2), "12345");
+  EXPECT_EQ(textcore::FormatInt(0, 0), "0");
+  EXPECT_EQ(textcore::FormatInt(std::numeric_limits<long long>::min(), 0), "-9223372036854775808");
 }
 
 }  // namespace

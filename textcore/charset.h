@@ -1,12 +1,14 @@
 // Code page 437, the single-byte character set of the programs' texts, and its Unicode
-// characters, for showing texts on a UTF-8 terminal and reading what is typed there.
+// characters: for showing texts on a UTF-8 terminal, reading what is typed there or in the
+// window, and finding the font glyph of each byte.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace textcore {
 
 // The Unicode character of each byte, eight to a row (the bytes below 0x20 are the
 // code page's pictures; the console passes them through unchanged).
@@ -45,6 +47,21 @@ inline constexpr std::array<char32_t, 256> kCodePage437 = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
 };
 
+// One character decoded from the front of UTF-8 bytes. `length` bytes were taken (at
+// least 1 unless the bytes were empty); `valid` is false for a byte that cannot start a
+// sequence, a sequence cut short (then `length` stops before the byte that broke it), an
+// overlong form and anything beyond U+10FFFF.
+struct Utf8Character {
+  char32_t character = 0;
+  std::size_t length = 0;
+  bool valid = false;
+};
+Utf8Character DecodeUtf8(std::string_view bytes);
+
+// The code page byte of a Unicode character: below U+0080 the character itself, else the
+// upper byte that shows it; -1 when the code page lacks it.
+int Cp437Byte(char32_t c);
+
 // The bytes with every byte above 0x7F replaced by the UTF-8 form of its character.
 std::string Cp437ToUtf8(std::string_view bytes);
 
@@ -52,4 +69,4 @@ std::string Cp437ToUtf8(std::string_view bytes);
 // sequence, becomes '?'.
 std::string Utf8ToCp437(std::string_view text);
 
-}  // namespace console
+}  // namespace textcore

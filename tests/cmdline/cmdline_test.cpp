@@ -1,0 +1,119 @@
+#include "cmdline/cmdline.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::array<cmdline::OptionSpec, 2> kSpecs = {{{"save", true}, {"precise", false}}};
+
+struct Run {
+  cmdline::Arguments arguments;
+  std::string out;
+  std::string err;
+};
+
+Run Parse(std::vector<std::string> words) {
+  std::vector<char*> argv;
+  static char program[] = "natalchart";
+  argv.push_back(program);
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  char* outText = nullptr;
+  char* errText = nullptr;
+  std::size_t outSize = 0;
+  std::size_t errSize = 0;
+  std::FILE* out = open_memstream(&outText, &outSize);
+  std::FILE* err = open_memstream(&errText, &errSize);
+  const cmdline::ProgramText text{"natalchart", "Usage: natalchart [OPTION]...\n", "note\n"};
+  Run run;
+  run.arguments = cmdline::ParseArguments(static_cast<int>(argv.size()) - 1, argv.data(), text,
+                                          kSpecs, out, err);
+  std::fclose(out);
+  std::fclose(err);
+  run.out.assign(outText, outSize);
+  run.err.assign(errText, errSize);
+  std::free(outText);
+  std::free(errText);
+  return run;
+}
+
+TEST(ParseArguments, NoWordsRunsWithNoOptions) {
+  const Run run = Parse({});
+  EXPECT_FALSE(run.arguments.stop);
+  EXPECT_TRUE(run.arguments.options.empty());
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(ParseArguments, HelpAndVersionPrintAndStopWithZero) {
+  for (const char* word : {"--help", "-h", "--he"}) {
+    const Run run = Parse({word, "--bogus"});
+    EXPECT_TRUE(run.arguments.stop) << word;
+    EXPECT_EQ(run.arguments.status, 0) << word;
+    EXPECT_EQ(run.out, "Usage: natalchart [OPTION]...\n") << word;
+    EXPECT_EQ(run.err, "") << word;
+  }
+  const Run run = Parse({"--version"});
+  EXPECT_TRUE(run.arguments.stop);
+  EXPECT_EQ(run.arguments.status, 0);
+  EXPECT_EQ(run.out, cmdline::VersionLine("natalchart") + "\nnote\n");
+  EXPECT_NE(run.out.find("(Astrograma) "), std::string::npos);
+}
+
+TEST(ParseArguments, ProgramOptionsKeepTheirValuesInOrder) {
+  const Run run = Parse({"--precise", "--save=/tmp/x", "--save", "-5"});
+  ASSERT_FALSE(run.arguments.stop);
+  ASSERT_EQ(run.arguments.options.size(), 3u);
+  EXPECT_EQ(run.arguments.options[0].name, "precise");
+  EXPECT_EQ(run.arguments.options[0].value, "");
+  EXPECT_EQ(run.arguments.options[1].value, "/tmp/x");
+  EXPECT_EQ(run.arguments.options[2].value, "-5");  // a value may start with a dash
+}
+
+TEST(ParseArguments, WrongWordsGiveOneLineAndStatusTwo) {
+  const struct {
+    std::vector<std::string> words;
+    std::string line;
+  } cases[] = {
+      {{"--bogus"}, "natalchart: unknown option '--bogus' (see 'natalchart --help')\n"},
+      {{"-x"}, "natalchart: unknown option '-x' (see 'natalchart --help')\n"},
+      {{"-hx"}, ""},  // help comes first and wins
+      {{"--save"}, "natalchart: option '--save' needs a value (see 'natalchart --help')\n"},
+      {{"--precise=yes"}, "natalchart: option '--precise' takes no value (see 'natalchart --help')\n"},
+      {{"chart.txt"}, "natalchart: unexpected argument 'chart.txt' (see 'natalchart --help')\n"},
+  };
+  for (const auto& c : cases) {
+    const Run run = Parse(c.words);
+    EXPECT_TRUE(run.arguments.stop) << c.words[0];
+    if (c.line.empty()) continue;
+    EXPECT_EQ(run.arguments.status, cmdline::kExitUsage) << c.words[0];
+    EXPECT_EQ(run.err, c.line);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(ParseHours, AcceptsSignedDecimalsOnly) {
+  const struct {
+    const char* text;
+    bool ok;
+    double hours;
+  } cases[] = {
+      {"+3", true, 3},     {"-5", true, -5},     {"5.5", true, 5.5}, {"0", true, 0},
+      {"-14", true, -14},  {"", false, 0},       {"3h", false, 0},   {"nan", false, 0},
+      {"inf", false, 0},   {"0x10", false, 0},   {"1e3", false, 0},  {" 3", false, 0},
+      {"1e999", false, 0}, {"--3", false, 0},
+  };
+  for (const auto& c : cases) {
+    double hours = 0;
+    EXPECT_EQ(cmdline::ParseHours(c.text, hours), c.ok) << c.text;
+    if (c.ok) EXPECT_EQ(hours, c.hours) << c.text;
+  }
+}
+
+}  // namespace

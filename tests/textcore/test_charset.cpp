@@ -1,0 +1,111 @@
+// The code page's characters on a UTF-8 terminal and back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "textcore/charset.h"
+
+namespace {
+
+TEST(Cp437, AsciiPassesUnchanged) {
+  std::string ascii;
+  for (int b = 0; b < 0x80; ++b) ascii += static_cast<char>(b);
+  EXPECT_EQ(textcore::Cp437ToUtf8(ascii), ascii);
+  EXPECT_EQ(textcore::Utf8ToCp437(ascii), ascii);
+}
+
+TEST(Cp437, EveryUpperByteSurvivesTheRoundTrip) {
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    std::string byte(1, static_cast<char>(b));
+    std::string shown = textcore::Cp437ToUtf8(byte);
+    EXPECT_GE(shown.size(), 2u) << std::hex << b;
+    EXPECT_EQ(textcore::Utf8ToCp437(shown), byte) << std::hex << b;
+  }
+}
+
+TEST(Cp437, KnownCharacters) {
+  EXPECT_EQ(textcore::Cp437ToUtf8("\x80\x83\x85\x8C\xB0\xC4\xE1\xF8\xFF"),
+            "\xC3\x87\xC3\xA2\xC3\xA0\xC3\xAE\xE2\x96\x91\xE2\x94\x80\xC3\x9F\xC2\xB0\xC2\xA0");
+}
+
+TEST(Cp437, MissingOrMalformedCharactersBecomeQuestionMarks) {
+  // Romanian letters with comma below or breve are not in the code page.
+  EXPECT_EQ(textcore::Utf8ToCp437("\xC8\x99\xC8\x9B\xC4\x83"), "???");
+  EXPECT_EQ(textcore::Utf8ToCp437("\xF0\x9F\x98\x80!"), "?!");  // an emoji
+  EXPECT_EQ(textcore::Utf8ToCp437("a\xC3"), "a?");              // cut short
+  EXPECT_EQ(textcore::Utf8ToCp437("\xC0\xAF"
+                                  "b"),
+            "??b");                                       // overlong form
+  EXPECT_EQ(textcore::Utf8ToCp437("\x80z"), "?z");        // stray continuation
+  EXPECT_EQ(textcore::Utf8ToCp437("\xE0\x80\xAF"), "?");  // overlong, 3 bytes
+  EXPECT_EQ(textcore::Utf8ToCp437("\xE2\x94z"), "?z");    // cut short by the next character
+}
+
+struct DecodeCase {
+  std::string_view bytes;
+  std::size_t length;  // bytes taken
+  bool valid;
+  char32_t character;  // checked when valid
+};
+
+class DecodeUtf8Test : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeUtf8Test, TakesOneCharacterFromTheFront) {
+  const DecodeCase& c = GetParam();
+  const textcore::Utf8Character decoded = textcore::DecodeUtf8(c.bytes);
+  EXPECT_EQ(decoded.length, c.length);
+  EXPECT_EQ(decoded.valid, c.valid);
+  if (c.valid) {
+    EXPECT_EQ(decoded.character, c.character);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeUtf8Test,
+    testing::Values(
+        DecodeCase{"", 0, false, 0}, DecodeCase{"Az", 1, true, 'A'},
+        DecodeCase{std::string_view("\0z", 2), 1, true, 0}, DecodeCase{"\x7F", 1, true, 0x7F},
+        // Shortest and longest of each length, and a byte after the character stays.
+        DecodeCase{"\xC2\x80", 2, true, 0x80}, DecodeCase{"\xC3\xAEz", 2, true, 0xEE},
+        DecodeCase{"\xDF\xBF", 2, true, 0x7FF}, DecodeCase{"\xE0\xA0\x80", 3, true, 0x800},
+        DecodeCase{"\xE2\x94\x80", 3, true, 0x2500}, DecodeCase{"\xEF\xBF\xBF", 3, true, 0xFFFF},
+        DecodeCase{"\xF0\x90\x80\x80", 4, true, 0x10000},
+        DecodeCase{"\xF0\x9F\x98\x80!", 4, true, 0x1F600},
+        DecodeCase{"\xF4\x8F\xBF\xBF", 4, true, 0x10FFFF},
+        // Bytes that cannot start a character are taken alone.
+        DecodeCase{"\x80z", 1, false, 0}, DecodeCase{"\xBF", 1, false, 0},
+        DecodeCase{"\xC0\xAF", 1, false, 0}, DecodeCase{"\xC1\xBF", 1, false, 0},
+        DecodeCase{"\xF5\x80\x80\x80", 1, false, 0}, DecodeCase{"\xFF", 1, false, 0},
+        // Overlong forms and characters beyond U+10FFFF take their whole sequence.
+        DecodeCase{"\xE0\x80\xAF", 3, false, 0}, DecodeCase{"\xE0\x9F\xBF", 3, false, 0},
+        DecodeCase{"\xF0\x80\x80\xAF", 4, false, 0}, DecodeCase{"\xF0\x8F\xBF\xBF", 4, false, 0},
+        DecodeCase{"\xF4\x90\x80\x80", 4, false, 0},
+        // Cut short: by the end of the bytes, or before a byte that does not continue it.
+        DecodeCase{"\xC3", 1, false, 0}, DecodeCase{"\xE2\x94", 2, false, 0},
+        DecodeCase{"\xF0\x9F\x98", 3, false, 0}, DecodeCase{"\xE2\x94z", 2, false, 0},
+        DecodeCase{"\xF0\x9F\xC3\xAE", 2, false, 0}, DecodeCase{"\xC3\xC3\xAE", 1, false, 0}));
+
+struct ByteCase {
+  char32_t character;
+  int byte;
+};
+
+class Cp437ByteTest : public testing::TestWithParam<ByteCase> {};
+
+TEST_P(Cp437ByteTest, FindsTheByteThatShowsACharacter) {
+  EXPECT_EQ(textcore::Cp437Byte(GetParam().character), GetParam().byte)
+      << std::hex << static_cast<unsigned>(GetParam().character);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Cp437ByteTest,
+    testing::Values(ByteCase{'A', 'A'}, ByteCase{'\n', '\n'}, ByteCase{0x7F, 0x7F},
+                    ByteCase{0xC7, 0x80}, ByteCase{0xEE, 0x8C}, ByteCase{0xB0, 0xF8},
+                    ByteCase{0xA0, 0xFF}, ByteCase{0x2500, 0xC4},
+                    // Missing: Romanian letters with breve or comma below, the euro sign, and
+                    // the pictures the code page gives its control bytes.
+                    ByteCase{0x103, -1}, ByteCase{0x219, -1}, ByteCase{0x20AC, -1},
+                    ByteCase{0x263A, -1}, ByteCase{0x2302, -1}, ByteCase{0x1F600, -1}));
+
+}  // namespace
