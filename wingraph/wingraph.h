@@ -38,6 +38,12 @@ inline constexpr int kKeyDown = 80;
 inline constexpr int kKeyCtrlLeft = 115;
 inline constexpr int kKeyCtrlRight = 116;
 inline constexpr int kKeyCloseBox = 107;
+inline constexpr int kJustifyLeft = 0;
+inline constexpr int kJustifyCentre = 1;
+inline constexpr int kJustifyRight = 2;
+inline constexpr int kJustifyTop = 0;
+inline constexpr int kJustifyBottom = 1;
+inline constexpr int kJustifyBaseline = 2;
 
 struct DrawState {
   int color = 15;
@@ -74,6 +80,9 @@ Device MakeMemoryDevice(int width, int height);
 // When the window cannot be opened it writes one line to standard error and exits with 1.
 void InitGraph(Device& dev, int driver, int mode, std::string_view title);
 void CloseGraph(Device& dev);
+// Whether InitGraph has opened a window (or the headless driver) that CloseGraph has not
+// closed yet; without one, key reads never wait.
+bool IsGraphOpen(const Device& dev);
 
 int GetMaxX(const Device& dev);
 int GetMaxY(const Device& dev);
