@@ -43,7 +43,7 @@ void ShowChart(wingraph::Device& dev, const ProgramState& state) {
 
 void RunKeyLoop(wingraph::Device& dev, ProgramState& state) {
   // Without a window every read gives 0 at once and no Esc could ever come.
-  while (!state.done && dev.driver != nullptr) {
+  while (!state.done && wingraph::IsGraphOpen(dev)) {
     if (ApplyKeyCommand(state, ReadKeyCommand(dev))) {
       wingraph::ClearDevice(dev);
       ShowChart(dev, state);

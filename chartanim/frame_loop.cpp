@@ -15,10 +15,7 @@ void RunAnimation(wingraph::Device& dev, AnimationClock clock) {
     wingraph::ClearDevice(dev);
     DrawAnimatedWheel(dev, astrocore::ComputeChart(clock.input));
     AdvanceClock(clock);
-    if (wingraph::ReadKey(dev) == wingraph::kKeyEsc) {
-      wingraph::CloseGraph(dev);
-      return;
-    }
+    if (wingraph::ReadKey(dev) == wingraph::kKeyEsc) return;
   }
 }
 

@@ -6,7 +6,7 @@
 
 namespace chartanim {
 
-// Shows one chart per key until Esc, then closes the window. Each frame is drawn on the
+// Shows one chart per key until Esc; the window stays open. Each frame is drawn on the
 // hidden page and shown at the next key, so a half-drawn wheel is never on screen.
 void RunAnimation(wingraph::Device& dev, AnimationClock clock);
 

@@ -19,13 +19,15 @@
 #include <string_view>
 
 #include "astrocore/chart.h"
+#include "biorhythm/calendar.h"
 #include "biorhythm/dialogue.h"
 #include "biorhythm/key_loop.h"
-#include "chartanim/dialogue.h"
-#include "chartanim/frame_loop.h"
+#include "biorhythm/program.h"
+#include "chartanim/program.h"
 #include "console/console.h"
-#include "natalchart/natal_program.h"
+#include "natalchart/program.h"
 #include "planetarium/controls.h"
+#include "planetarium/program.h"
 #include "wingraph/wingraph.h"
 
 namespace fuzzharness {
@@ -110,7 +112,8 @@ class FuzzConsole {
 // codes (at most maxKeys), then the console bytes.
 struct DialogueInput {
   std::uint8_t flags = 0;
-  std::string keys;  // WINGRAPH_KEYS text
+  std::string keys;                        // WINGRAPH_KEYS text
+  const std::uint8_t* keyCodes = nullptr;  // the keyCount codes themselves
   int keyCount = 0;
   const std::uint8_t* console = nullptr;
   std::size_t consoleSize = 0;
@@ -122,6 +125,7 @@ inline DialogueInput SplitDialogueInput(const std::uint8_t* data, std::size_t si
   std::size_t pos = 0;
   if (pos < size) input.flags = data[pos++];
   int wanted = pos < size ? data[pos++] % (maxKeys + 1) : 0;
+  input.keyCodes = data + pos;
   for (; wanted > 0 && pos < size; --wanted, ++pos) {
     if (!input.keys.empty()) input.keys += ',';
     if (lastCodeIsFramePass && data[pos] == 0xFF) {
@@ -240,18 +244,16 @@ inline void FuzzNatalChart(const std::uint8_t* data, std::size_t size) {
   FuzzConsole fc(input.console, input.consoleSize, input.flags);
   wingraph::Device dev;
   Require(natalchart::RunNatalChart(fc.con, dev) == 0, "natalchart ends with status 0");
-  Require(dev.driver == nullptr, "natalchart closes its window");
+  Require(!wingraph::IsGraphOpen(dev), "natalchart closes its window");
 }
 
 inline void FuzzChartAnim(const std::uint8_t* data, std::size_t size) {
   const DialogueInput input = SplitDialogueInput(data, size, 6, false);
   setenv("WINGRAPH_KEYS", input.keys.c_str(), 1);
   FuzzConsole fc(input.console, input.consoleSize, input.flags);
-  const chartanim::AnimationClock clock = chartanim::ReadAnimationClock(fc.con);
   wingraph::Device dev;
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode800x600, "ASTROGRAMA ANIMATA");
-  chartanim::RunAnimation(dev, clock);
-  Require(dev.driver == nullptr, "chartanim closes its window at Esc");
+  Require(chartanim::RunChartAnim(fc.con, dev) == 0, "chartanim ends with status 0");
+  Require(!wingraph::IsGraphOpen(dev), "chartanim closes its window at Esc");
 }
 
 inline bool IsRealDate(const biorhythm::Date& date) {
@@ -259,19 +261,27 @@ inline bool IsRealDate(const biorhythm::Date& date) {
          date.day <= biorhythm::JulianMonthLength(date.year, date.month);
 }
 
+// The whole program on the input, then its state pieces without a window: the dialogue
+// on the same bytes, and the key codes taken as commands on the dates it gave.
 inline void FuzzBiorhythm(const std::uint8_t* data, std::size_t size) {
   const DialogueInput input = SplitDialogueInput(data, size, 24, false);
   setenv("WINGRAPH_KEYS", input.keys.c_str(), 1);
+  {
+    FuzzConsole fc(input.console, input.consoleSize, input.flags);
+    wingraph::Device dev;
+    Require(biorhythm::RunBiorhythm(fc.con, dev) == 0, "biorhythm ends with status 0");
+    Require(!wingraph::IsGraphOpen(dev), "biorhythm closes its window at Esc");
+  }
   FuzzConsole fc(input.console, input.consoleSize, input.flags);
   biorhythm::ProgramState state = biorhythm::RunDialogue(fc.con);
   Require(IsRealDate(state.birth) && IsRealDate(state.current), "the dialogue gives real dates");
-  wingraph::Device dev;
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode640x480, "BIORITMURI");
-  biorhythm::ShowChart(dev, state);
-  biorhythm::RunKeyLoop(dev, state);
-  wingraph::CloseGraph(dev);
-  Require(state.done, "the key loop ends at Esc");
-  Require(IsRealDate(state.current), "the arrows keep the current date real");
+  static constexpr biorhythm::KeyCommand kCommands[] = {
+      biorhythm::KeyCommand::kNone, biorhythm::KeyCommand::kForward, biorhythm::KeyCommand::kBack,
+      biorhythm::KeyCommand::kQuit};
+  for (int i = 0; i < input.keyCount; ++i) {
+    biorhythm::ApplyKeyCommand(state, kCommands[input.keyCodes[i] % std::size(kCommands)]);
+    Require(IsRealDate(state.current), "the arrows keep the current date real");
+  }
 }
 
 // A start state from 16 bytes: any finite model time, a zoom within the range the keys
@@ -289,8 +299,9 @@ inline planetarium::PlanetariumState StartState(const std::uint8_t* bytes) {
   return state;
 }
 
-// The frame loop of the planetarium on the headless window: one frame per key or per "."
-// (code 255), the start state either the program's own or taken from the input.
+// The whole program on the key codes (255 lets a frame pass without a key), then the same
+// codes stepped frame by frame on a page without a window, from the program's own start
+// state or one taken from the input.
 inline void FuzzPlanetarium(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return;
   planetarium::PlanetariumState state;
@@ -300,23 +311,28 @@ inline void FuzzPlanetarium(const std::uint8_t* data, std::size_t size) {
     pos = 17;
   }
   constexpr std::size_t kMaxCodes = 48;
+  const std::size_t codeCount = std::min(size - pos, kMaxCodes);
+  const std::uint8_t* codes = data + pos;
   std::string keys;
-  std::size_t codes = 0;
-  for (; pos < size && codes < kMaxCodes; ++pos, ++codes) {
+  for (std::size_t i = 0; i < codeCount; ++i) {
     if (!keys.empty()) keys += ',';
-    keys += data[pos] == 0xFF ? std::string(".") : std::to_string(data[pos]);
+    keys += codes[i] == 0xFF ? std::string(".") : std::to_string(codes[i]);
   }
   setenv("WINGRAPH_KEYS", keys.c_str(), 1);
-  wingraph::Device dev;
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode800x600, "PLANETARIU");
-  std::size_t frames = 0;
-  do {
-    Require(++frames <= codes + 2, "the frame loop ends at Esc once the keys are used up");
-    planetarium::DrawFrame(dev, state);
+  {
+    wingraph::Device dev;
+    Require(planetarium::RunPlanetarium(dev) == 0, "planetarium ends with status 0");
+    Require(!wingraph::IsGraphOpen(dev), "planetarium closes its window at Esc");
+  }
+
+  wingraph::Device page = wingraph::MakeMemoryDevice(800, 600);
+  for (std::size_t i = 0; i <= codeCount; ++i) {
+    planetarium::DrawFrame(page, state);
     Require(state.page == 0 || state.page == 1, "frames flip between pages 0 and 1");
     Require(state.zoom >= DBL_MIN && state.zoom <= DBL_MAX, "the zoom stays usable");
-  } while (planetarium::PollKey(dev, state) == planetarium::KeyOutcome::kContinue);
-  wingraph::CloseGraph(dev);
+    if (i == codeCount || codes[i] == 0xFF) continue;
+    if (planetarium::HandleKey(state, codes[i]) == planetarium::KeyOutcome::kQuit) break;
+  }
 }
 
 inline bool InCircle(double degrees) {
@@ -361,5 +377,15 @@ inline constexpr Target kTargets[] = {
     {"planetarium", FuzzPlanetarium},
     {"compute_chart", FuzzComputeChart},
 };
+
+// The target of that name; aborts when there is none, so a misnamed build fails at once.
+inline const Target& TargetNamed(std::string_view name) {
+  for (const Target& target : kTargets) {
+    if (target.name == name) return target;
+  }
+  std::fprintf(stderr, "fuzz harness: no target named %.*s\n", static_cast<int>(name.size()),
+               name.data());
+  std::abort();
+}
 
 }  // namespace fuzzharness

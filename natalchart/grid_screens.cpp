@@ -47,7 +47,7 @@ void DrawDistanceGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart
   const auto& l = chart.bodyLongitude;
   DrawGridFrame(dev, wingraph::kWhite, false);
 
-  wingraph::SetTextJustify(dev, 1, 1);
+  wingraph::SetTextJustify(dev, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
   wingraph::SetColor(dev, wingraph::kWhite);
   for (int a = 1; a <= astrocore::kBodyCount; ++a) {
     for (int b = a + 1; b <= astrocore::kBodyCount; ++b) {
@@ -68,7 +68,7 @@ void DrawDistanceGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart
   }
 
   // Each title in the colour of the values it describes.
-  wingraph::SetTextJustify(dev, 0, 1);
+  wingraph::SetTextJustify(dev, wingraph::kJustifyLeft, wingraph::kJustifyBottom);
   wingraph::OutTextXY(dev, 20, 400, "TOLERANTE STANDARD PLANETE (PENTRU ASPECTELE IN CAUZA)");
   wingraph::SetColor(dev, wingraph::kWhite);
   wingraph::OutTextXY(dev, 20, 420, "DIFERENTE UNGHIULARE PLANETE");
@@ -77,7 +77,7 @@ void DrawDistanceGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart
 
 void DrawAspectAngleGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart) {
   DrawGridFrame(dev, wingraph::kYellow, true);
-  wingraph::SetTextJustify(dev, 1, 1);
+  wingraph::SetTextJustify(dev, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
   wingraph::SetColor(dev, wingraph::kWhite);
   for (int a = 1; a <= astrocore::kBodyCount; ++a) {
     for (int b = 1; b <= astrocore::kBodyCount; ++b) {
@@ -87,13 +87,6 @@ void DrawAspectAngleGrid(wingraph::Device& dev, const astrocore::ChartRecord& ch
     }
   }
   DrawDateCaption(dev, chart.input, kCaptionY);
-}
-
-void DrawAspectTables(wingraph::Device& dev, const astrocore::ChartRecord& chart) {
-  DrawDistanceGrid(dev, chart);
-  wingraph::ReadKey(dev);
-  wingraph::ClearDevice(dev);
-  DrawAspectAngleGrid(dev, chart);
 }
 
 }  // namespace natalchart

@@ -1,6 +1,6 @@
 // natalchart: a birth chart from a date, a time and a place typed on the console.
 #include "console/console.h"
-#include "natalchart/natal_program.h"
+#include "natalchart/program.h"
 #include "wingraph/wingraph.h"
 
 int main() {

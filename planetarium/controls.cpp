@@ -28,39 +28,39 @@ void ScaleZoom(PlanetariumState& state, double factor) {
 
 KeyOutcome HandleKey(PlanetariumState& state, int code) {
   switch (code) {
-    case 27:
+    case wingraph::kKeyEsc:
       return KeyOutcome::kQuit;
-    case 42:
+    case kKeyZoomIn:
       ScaleZoom(state, 1.1);
       break;
-    case 47:
+    case kKeyZoomOut:
       ScaleZoom(state, 0.9);
       break;
-    case 72:
+    case wingraph::kKeyUp:
       StepTime(state, -kMoonPeriod);
       break;
-    case 75:
+    case wingraph::kKeyLeft:
       StepTime(state, -1.0);
       break;
-    case 77:
+    case wingraph::kKeyRight:
       StepTime(state, 1.0);
       break;
-    case 80:
+    case wingraph::kKeyDown:
       StepTime(state, kMoonPeriod);
       break;
-    case 91:
+    case kKeyYearBack:
       StepTime(state, -kYearLength);
       break;
-    case 93:
+    case kKeyYearForward:
       StepTime(state, kYearLength);
       break;
-    case 114:
+    case kKeyClock:
       state.realTime = true;
       break;
-    case 115:
+    case wingraph::kKeyCtrlLeft:
       StepTime(state, -1.0 / 24.0);
       break;
-    case 116:
+    case wingraph::kKeyCtrlRight:
       StepTime(state, 1.0 / 24.0);
       break;
     default:
@@ -84,15 +84,6 @@ void DrawFrame(wingraph::Device& dev, PlanetariumState& state) {
   wingraph::SetVisualPage(dev, state.page);
   wingraph::ClearDevice(dev);
   DrawScene(dev, state.modelTime, state.zoom, clockLine);
-}
-
-void RunPlanetarium(wingraph::Device& dev) {
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode800x600, "PLANETARIU");
-  PlanetariumState state;
-  do {
-    DrawFrame(dev, state);
-  } while (PollKey(dev, state) == KeyOutcome::kContinue);
-  wingraph::CloseGraph(dev);
 }
 
 }  // namespace planetarium

@@ -1,4 +1,4 @@
-// The program's state, its keys and the endless frame loop.
+// The program's state, its keys and one frame of the loop.
 #pragma once
 
 #include "planetarium/orbit_model.h"
@@ -15,6 +15,13 @@ struct PlanetariumState {
 
 enum class KeyOutcome { kContinue, kQuit };
 
+// The character keys; the arrows and Esc are wingraph's special key codes.
+inline constexpr int kKeyZoomIn = '*';
+inline constexpr int kKeyZoomOut = '/';
+inline constexpr int kKeyYearBack = '[';
+inline constexpr int kKeyYearForward = ']';
+inline constexpr int kKeyClock = 'r';
+
 // Acts on one key code (the second code of a special key, or a character with that code).
 KeyOutcome HandleKey(PlanetariumState& state, int code);
 
@@ -23,8 +30,5 @@ KeyOutcome PollKey(wingraph::Device& dev, PlanetariumState& state);
 
 // One frame: the clock when real time is on, the page flip, the clear and the picture.
 void DrawFrame(wingraph::Device& dev, PlanetariumState& state);
-
-// Opens the window, runs the frame loop until Esc and closes the window.
-void RunPlanetarium(wingraph::Device& dev);
 
 }  // namespace planetarium

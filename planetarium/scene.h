@@ -11,11 +11,11 @@
 
 namespace planetarium {
 
-inline constexpr int kSunColour = 15;
-inline constexpr int kTextColour = 15;
-inline constexpr int kOrbitColour = 8;
-inline constexpr int kPerihelionColour = 7;
-inline constexpr int kNodeColour = 9;
+inline constexpr int kSunColour = wingraph::kPaletteWhite;
+inline constexpr int kTextColour = wingraph::kPaletteWhite;
+inline constexpr int kOrbitColour = wingraph::kPaletteDarkGrey;
+inline constexpr int kPerihelionColour = wingraph::kPaletteLightGrey;
+inline constexpr int kNodeColour = wingraph::kPaletteLightBlue;
 
 // Disc colours in the order of the planet table.
 inline constexpr std::array<int, 9> kPlanetColour = {
@@ -31,10 +31,15 @@ struct SaturnRing {
 
 // Innermost first.
 inline constexpr std::array<SaturnRing, 4> kSaturnRings = {
-    {{1.2, 0.142, 6}, {1.35, 0.163, 14}, {1.5, 0.18, 15}, {1.65, 0.191, 7}}};
+    {{1.2, 0.142, wingraph::kPaletteBrown},
+     {1.35, 0.163, wingraph::kPaletteYellow},
+     {1.5, 0.18, wingraph::kPaletteWhite},
+     {1.65, 0.191, wingraph::kPaletteLightGrey}}};
 
 // Black to white.
-inline constexpr std::array<int, 4> kMoonShades = {0, 8, 7, 15};
+inline constexpr std::array<int, 4> kMoonShades = {
+    wingraph::kPaletteBlack, wingraph::kPaletteDarkGrey, wingraph::kPaletteLightGrey,
+    wingraph::kPaletteWhite};
 
 // The longest clock line that is written.
 inline constexpr std::size_t kClockLineLimit = 255;

@@ -54,6 +54,10 @@ void CloseGraph(Device& dev) {
   dev.driver.reset();
 }
 
+bool IsGraphOpen(const Device& dev) {
+  return dev.driver != nullptr;
+}
+
 int GetMaxX(const Device& dev) {
   return dev.width - 1;
 }

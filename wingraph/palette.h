@@ -111,6 +111,25 @@ constexpr int NearestColor(int r, int g, int b) {
   return best;
 }
 
+// The palette's own first sixteen entries, by index. The names below them are different:
+// they are the entries nearest to requested RGB values, and some fall elsewhere.
+inline constexpr int kPaletteBlack = 0;
+inline constexpr int kPaletteBlue = 1;
+inline constexpr int kPaletteGreen = 2;
+inline constexpr int kPaletteCyan = 3;
+inline constexpr int kPaletteRed = 4;
+inline constexpr int kPaletteMagenta = 5;
+inline constexpr int kPaletteBrown = 6;
+inline constexpr int kPaletteLightGrey = 7;
+inline constexpr int kPaletteDarkGrey = 8;
+inline constexpr int kPaletteLightBlue = 9;
+inline constexpr int kPaletteLightGreen = 10;
+inline constexpr int kPaletteLightCyan = 11;
+inline constexpr int kPaletteLightRed = 12;
+inline constexpr int kPaletteLightMagenta = 13;
+inline constexpr int kPaletteYellow = 14;
+inline constexpr int kPaletteWhite = 15;
+
 // The named colours of the programs, as the palette shows them.
 inline constexpr int kWhite = NearestColor(255, 255, 255);
 inline constexpr int kYellow = NearestColor(255, 255, 0);

@@ -84,6 +84,9 @@ Device MakeMemoryDevice(int width, int height);
 // When the window cannot be opened it writes one line to standard error and exits with 1.
 void InitGraph(Device& dev, int driver, int mode, std::string_view title);
 void CloseGraph(Device& dev);
+// Whether InitGraph has opened a window (or the headless driver) that CloseGraph has not
+// closed yet; without one, key reads never wait.
+bool IsGraphOpen(const Device& dev);
 
 int GetMaxX(const Device& dev);
 int GetMaxY(const Device& dev);

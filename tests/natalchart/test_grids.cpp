@@ -6,6 +6,7 @@
 #include "astrocore/chart.h"
 #include "chartdraw/glyphs.h"
 #include "natalchart/grid_screens.h"
+#include "natalchart/program.h"
 #include "support/screen_pixels.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
@@ -166,13 +167,14 @@ TEST(DrawAspectAngleGrid, AnglesInColumnARowBWithTheDiagonal) {
   EXPECT_EQ(Covers(dev, header, wingraph::kYellow).missing, 0);
 }
 
-TEST(DrawAspectTables, EndsOnGridBAfterClearingGridA) {
+// On a device without a window every key wait passes at once, so the page left is the last.
+TEST(ShowChartScreens, EndsOnGridBAfterClearingTheEarlierScreens) {
   astrocore::ChartRecord chart = GridChart();
   chart.aspectGrid[1][2] = 1;
   wingraph::Device dev = wingraph::MakeMemoryDevice(640, 480);
-  DrawAspectTables(dev, chart);
+  ShowChartScreens(dev, chart);
   EXPECT_EQ(CellShows(dev, 1, 2, "  0\xf8", wingraph::kWhite).missing, 0);
-  // Nothing left of grid A: no differences, no orbs, no titles.
+  // Nothing left of the wheels or grid A: no differences, no orbs, no titles.
   EXPECT_EQ(LitPixels(dev, 0, 385, 639, 479).count, 0);
   EXPECT_EQ(
       LitPixels(dev, CellX(1) - 28, CellY(3) - 16, CellX(1) + 28, CellY(3) - 1, wingraph::kWhite)

@@ -147,7 +147,9 @@ TEST_F(HeadlessWindow, EachReadKeySavesTheVisualPageFirst) {
   setenv("WINGRAPH_KEYS", "65,.,0,77", 1);
   setenv("WINGRAPH_SNAPSHOTS", dir_.c_str(), 1);
   Device dev;
+  EXPECT_FALSE(IsGraphOpen(dev));
   InitGraph(dev, kDriverVga256, kMode800x600, "TEST");
+  EXPECT_TRUE(IsGraphOpen(dev));
   EXPECT_EQ(GetMaxX(dev), 799);
   EXPECT_EQ(GetMaxY(dev), 599);
   EXPECT_EQ(GetColor(dev), 15);
@@ -166,6 +168,7 @@ TEST_F(HeadlessWindow, EachReadKeySavesTheVisualPageFirst) {
   EXPECT_EQ(ReadKey(dev), 77);
   EXPECT_EQ(ReadKey(dev), 27);
   CloseGraph(dev);
+  EXPECT_FALSE(IsGraphOpen(dev));
   EXPECT_EQ(ReadKey(dev), 0);  // no window any more
   EXPECT_EQ(Files(), (std::vector<std::string>{"screen-001.png", "screen-002.png", "screen-003.png",
                                                "screen-004.png"}));

@@ -31,6 +31,7 @@ TEST(MemoryDevice, StartsWithTheSettingsOfAFreshWindow) {
 TEST(MemoryDevice, HasNoKeysAndNegativeSizesGiveAnEmptyPage) {
   Device dev = MakeMemoryDevice(-5, 10);
   EXPECT_EQ(dev.width, 0);
+  EXPECT_FALSE(IsGraphOpen(dev));
   EXPECT_EQ(ReadKey(dev), 0);
   EXPECT_FALSE(KeyPressed(dev));
   Line(dev, 0, 0, 10, 10);
@@ -99,6 +100,37 @@ TEST(Palette, FirstSixteenEntriesAreTheBasicColours) {
     EXPECT_EQ(kDefaultPalette[i].r, basic[i].r) << i;
     EXPECT_EQ(kDefaultPalette[i].g, basic[i].g) << i;
     EXPECT_EQ(kDefaultPalette[i].b, basic[i].b) << i;
+  }
+}
+
+TEST(Palette, BasicNamesAreTheirOwnEntries) {
+  struct Basic {
+    const char* name;
+    int index;
+    Rgb rgb;
+  };
+  const Basic basics[] = {{"black", kPaletteBlack, {0, 0, 0}},
+                          {"blue", kPaletteBlue, {0, 0, 168}},
+                          {"green", kPaletteGreen, {0, 168, 0}},
+                          {"cyan", kPaletteCyan, {0, 168, 168}},
+                          {"red", kPaletteRed, {168, 0, 0}},
+                          {"magenta", kPaletteMagenta, {168, 0, 168}},
+                          {"brown", kPaletteBrown, {168, 84, 0}},
+                          {"light grey", kPaletteLightGrey, {168, 168, 168}},
+                          {"dark grey", kPaletteDarkGrey, {84, 84, 84}},
+                          {"light blue", kPaletteLightBlue, {132, 132, 252}},
+                          {"light green", kPaletteLightGreen, {84, 252, 84}},
+                          {"light cyan", kPaletteLightCyan, {84, 252, 252}},
+                          {"light red", kPaletteLightRed, {252, 84, 84}},
+                          {"light magenta", kPaletteLightMagenta, {252, 84, 252}},
+                          {"yellow", kPaletteYellow, {252, 252, 84}},
+                          {"white", kPaletteWhite, {252, 252, 252}}};
+  for (const Basic& b : basics) {
+    ASSERT_GE(b.index, 0) << b.name;
+    ASSERT_LT(b.index, 16) << b.name;
+    EXPECT_EQ(kDefaultPalette[b.index].r, b.rgb.r) << b.name;
+    EXPECT_EQ(kDefaultPalette[b.index].g, b.rgb.g) << b.name;
+    EXPECT_EQ(kDefaultPalette[b.index].b, b.rgb.b) << b.name;
   }
 }
 

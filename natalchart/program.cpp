@@ -1,5 +1,5 @@
-// The natal chart program's main sequence; see natal_program.h.
-#include "natalchart/natal_program.h"
+// The natal chart program's main sequence; see program.h.
+#include "natalchart/program.h"
 
 #include <string>
 
@@ -45,21 +45,28 @@ astrocore::ChartInput ReadChartInput(console::Console& con) {
   return input;
 }
 
-int RunNatalChart(console::Console& con, wingraph::Device& dev) {
-  astrocore::ChartInput input = ReadChartInput(con);
-  astrocore::ChartRecord chart = astrocore::ComputeChart(input);
-  PrintReport(con, chart);
-  console::Flush(con);
-
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode640x480, "ASTROGRAMA NASTERII");
+void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart) {
   DrawNameWheel(dev, chart);
   wingraph::ReadKey(dev);
   wingraph::ClearDevice(dev);
   DrawGlyphWheel(dev, chart);
   wingraph::ReadKey(dev);
   wingraph::ClearDevice(dev);
-  DrawAspectTables(dev, chart);  // waits for a key between its two grids itself
+  DrawDistanceGrid(dev, chart);
   wingraph::ReadKey(dev);
+  wingraph::ClearDevice(dev);
+  DrawAspectAngleGrid(dev, chart);
+  wingraph::ReadKey(dev);
+}
+
+int RunNatalChart(console::Console& con, wingraph::Device& dev) {
+  const astrocore::ChartInput input = ReadChartInput(con);
+  const astrocore::ChartRecord chart = astrocore::ComputeChart(input);
+  PrintReport(con, chart);
+  console::Flush(con);
+
+  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
+  ShowChartScreens(dev, chart);
   wingraph::CloseGraph(dev);
   return 0;
 }

@@ -1,0 +1,17 @@
+// The biorhythm program: the dialogue, then the chart of the day stepped by the arrows.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+#include "wingraph/wingraph.h"
+
+namespace biorhythm {
+
+inline constexpr std::string_view kWindowTitle = "BIORITMURI";
+inline constexpr int kWindowMode = wingraph::kMode640x480;
+
+// The whole program, from the first question to the closed window; returns the exit status.
+int RunBiorhythm(console::Console& con, wingraph::Device& dev);
+
+}  // namespace biorhythm

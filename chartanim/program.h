@@ -1,0 +1,17 @@
+// The animated chart program: the clock questions, then one wheel per key until Esc.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+#include "wingraph/wingraph.h"
+
+namespace chartanim {
+
+inline constexpr std::string_view kWindowTitle = "ASTROGRAMA ANIMATA";
+inline constexpr int kWindowMode = wingraph::kMode800x600;
+
+// The whole program, from the first question to the closed window; returns the exit status.
+int RunChartAnim(console::Console& con, wingraph::Device& dev);
+
+}  // namespace chartanim

@@ -1,0 +1,25 @@
+// The natal chart program: the dialogue, the chart, the report and the four screens.
+#pragma once
+
+#include <string_view>
+
+#include "astrocore/chart.h"
+#include "console/console.h"
+#include "wingraph/wingraph.h"
+
+namespace natalchart {
+
+inline constexpr std::string_view kWindowTitle = "ASTROGRAMA NASTERII";
+inline constexpr int kWindowMode = wingraph::kMode640x480;
+
+// Heading, date and time questions, the place and the zone line.
+astrocore::ChartInput ReadChartInput(console::Console& con);
+
+// The name wheel, the glyph wheel, grid A and grid B, each shown until a key; ends on
+// grid B after its key. Without an open window every wait passes at once.
+void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart);
+
+// The whole program, from the heading to the closed window; returns the exit status.
+int RunNatalChart(console::Console& con, wingraph::Device& dev);
+
+}  // namespace natalchart

@@ -1,0 +1,17 @@
+#include "planetarium/program.h"
+
+#include "planetarium/controls.h"
+
+namespace planetarium {
+
+int RunPlanetarium(wingraph::Device& dev) {
+  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
+  PlanetariumState state;
+  do {
+    DrawFrame(dev, state);
+  } while (PollKey(dev, state) == KeyOutcome::kContinue);
+  wingraph::CloseGraph(dev);
+  return 0;
+}
+
+}  // namespace planetarium
