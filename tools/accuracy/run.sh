@@ -7,19 +7,7 @@ cd "$(dirname "$0")/../.."
 
 scripts/setup.sh --deps-only
 
-if ! dpkg-query -W -f='${Status}' libswe-dev 2>/dev/null | grep -q "install ok installed"; then
-  echo "Installing: libswe-dev" >&2
-  if [ "$(id -u)" -eq 0 ]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends libswe-dev >/dev/null
-  elif command -v sudo >/dev/null 2>&1; then
-    sudo apt-get update -qq
-    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends libswe-dev >/dev/null
-  else
-    echo "Please run as root: apt-get install libswe-dev" >&2
-    exit 1
-  fi
-fi
+scripts/install-packages.sh libswe-dev
 
 cmake -S . -B build-tools -G Ninja -DCMAKE_BUILD_TYPE=Release -DASTRO_BUILD_TOOLS=ON \
   -DASTRO_BUILD_TESTS=OFF -DASTRO_BUILD_BENCH=OFF >/dev/null
