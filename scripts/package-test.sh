@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt, runs the installed programs headless
-# (natalchart on the 1980 chart, checked against its report and screens), checks the menu
-# entries and the icons, and removes the package again.
-#   scripts/package-test.sh [build-dir]     default build dir: build/package
-# Needs root for apt-get (uses sudo when it is there); installs the build tools it lacks.
+# Builds the Debian package from the release build (build/release), checks it with lintian
+# and its metadata, installs it with apt, runs the installed programs headless (natalchart on
+# the 1980 chart, checked against its report and screens), checks the menu entries, icons,
+# manual pages and documents, and removes the package again. The package is left as
+# build/release/astrograma_<version>_<arch>.deb.
+#   scripts/package-test.sh
+# Only apt-get runs as root (through sudo when not root already).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 
-if [ "$(id -u)" -ne 0 ]; then
-  if command -v sudo >/dev/null 2>&1; then exec sudo "$0" "$@"; fi
-  echo "package-test: run as root (it installs and removes a package with apt-get)" >&2
-  exit 1
-fi
-
-build="$(realpath -m "${1:-$root/build/package}")"
 programs=(natalchart chartanim planetarium biorhythm)
 console_programs=(natalchart chartanim biorhythm)
 icon_sizes=(16 32 48 64 128)
-export DEBIAN_FRONTEND=noninteractive
+build="$root/build/release"
+doc=/usr/share/doc/astrograma
+metainfo=/usr/share/metainfo/org.example.astrograma.metainfo.xml
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null 2>&1 ||
+    { echo "package-test: needs root or sudo to install the package with apt-get" >&2; exit 1; }
+  as_root=(sudo)
+fi
 # Other jobs may be using apt at the same moment: wait for the lock instead of failing.
-apt_get=(apt-get -o DPkg::Lock::Timeout=600 -y -qq)
+apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive
+  apt-get -o DPkg::Lock::Timeout=600 -y -qq)
 
 fail() {
   echo "package-test: FAIL: $*" >&2
@@ -31,26 +36,28 @@ installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
 }
 
-# --- build tools, the package and its checks
-needed=(cmake g++ ninja-build pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
-  libpng-dev dpkg-dev file desktop-file-utils)
-missing=()
-for p in "${needed[@]}"; do installed "$p" || missing+=("$p"); done
-if ((${#missing[@]})); then
-  echo "== installing ${missing[*]}"
-  "${apt_get[@]}" update
-  "${apt_get[@]}" install --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# Everything this run writes goes here, so runs side by side do not meet; apt reads the
+# package from it as its own unprivileged user.
+tmp="$(mktemp -d "${TMPDIR:-/tmp}/astrograma-package.XXXXXX")"
+chmod 755 "$tmp"
+cleanup() {
+  if installed astrograma; then
+    echo "== removing astrograma"
+    "${apt_get[@]}" remove astrograma >/dev/null
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
 
-echo "== building the package in $build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DASTRO_BUILD_TESTS=OFF -DASTRO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j2
-rm -f "$build"/astrograma_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-debs=("$build"/astrograma_*.deb)
+# --- the release build and the package
+echo "== building the release build in $build"
+scripts/setup.sh release
+(cd "$build" && cpack -G DEB -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1) ||
+  { cat "$tmp/cpack.log" >&2; fail "cpack"; }
+debs=("$tmp"/cpack/astrograma_*.deb)
 [ -f "${debs[0]}" ] || fail "cpack wrote no astrograma_*.deb"
 deb="${debs[0]}"
+cp "$deb" "$build/"
 echo "== $(basename "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
@@ -61,17 +68,39 @@ for dep in libc6 libstdc++6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-1
   grep -qxF "$dep" <<<"$depend_names" || fail "Depends lacks $dep"
 done
 
-# --- install, and remove again whatever happens next
-tmp="$(mktemp -d)"
-cleanup() {
-  if installed astrograma; then
-    echo "== removing astrograma"
-    "${apt_get[@]}" remove astrograma >/dev/null
-  fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+# --- lintian: errors and warnings fail; info tags (hardening flags, .comment sections of
+# binaries that CPack strips with plain strip) are shown but accepted.
+echo "== lintian"
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian reports errors or warnings"
 
+# --- documents and metadata, read from the package itself (a system may leave out
+# /usr/share/man and /usr/share/doc on install)
+echo "== manual pages, copyright, changelog, metainfo"
+unpacked="$tmp/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+for p in "${programs[@]}"; do
+  page="$unpacked/usr/share/man/man1/$p.1.gz"
+  [ -f "$page" ] || fail "the package lacks the manual page $p.1.gz"
+  warnings="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)"
+  [ -z "$warnings" ] || fail "$p.1: $warnings"
+  lexgrog "$page" | grep -qF "\"$p - " || fail "$p.1 has no NAME line for whatis"
+done
+copyright="$unpacked$doc/copyright"
+[ -f "$copyright" ] || fail "the package lacks $doc/copyright"
+head -1 "$copyright" | grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fail "copyright is not in the machine-readable format"
+grep -qx "License: GPL-3.0+" "$copyright" || fail "copyright does not name GPL-3.0+"
+changelog="$unpacked$doc/changelog.gz"
+[ -f "$changelog" ] || fail "the package lacks $doc/changelog.gz"
+changelog_version="$(zcat "$changelog" | dpkg-parsechangelog -l- -S Version)"
+[ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
+  fail "changelog version $changelog_version is not the package version"
+[ -f "$unpacked$metainfo" ] || fail "the package lacks $metainfo"
+appstreamcli validate-tree --no-net --pedantic "$unpacked" >"$tmp/appstream.log" 2>&1 ||
+  { cat "$tmp/appstream.log" >&2; fail "the AppStream metadata does not validate"; }
+echo "four manual pages, copyright, changelog, metainfo: ok"
+
+# --- install; the trap removes it again whatever happens next
 echo "== installing with apt"
 if ! "${apt_get[@]}" install "$deb" >"$tmp/apt.log" 2>&1; then
   # A fresh machine may have no package lists yet for the dependencies.
@@ -155,4 +184,5 @@ for p in "${programs[@]}"; do
   [ ! -e "/usr/bin/$p" ] || fail "/usr/bin/$p left behind"
 done
 [ ! -e /usr/share/applications/natalchart.desktop ] || fail "desktop entries left behind"
+[ ! -e "$metainfo" ] || fail "$metainfo left behind"
 echo "package-test: OK"

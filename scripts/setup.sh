@@ -11,28 +11,10 @@ PACKAGES=(
   libswe-dev swe-basic-data
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils faketime desktop-file-utils
+  dpkg-dev file lintian man-db appstream
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  elif command -v sudo >/dev/null 2>&1; then
-    sudo apt-get update -qq
-    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  else
-    echo "Please run as root: apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+scripts/install-packages.sh "${PACKAGES[@]}"
 
 [ "${1:-}" = "--deps-only" ] && exit 0
 

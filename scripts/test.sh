@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: optimised, under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the graphics window's threads under ThreadSanitizer; then
-# builds the Debian package, installs it, runs it and removes it again.
+# builds the Debian package from the release build, installs it, runs it and removes it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,9 +9,11 @@ scripts/setup.sh --deps-only
 for preset in release asan tsan; do
   echo "== $preset"
   scripts/setup.sh "$preset"
-  # The window tests start their own X servers; the in-process window test uses this one.
-  xvfb-run -a ctest --preset "$preset" -j2
+  # Only the tests labelled "display" get a virtual X display; the two runs together cover
+  # every test, and either may find none (a preset builds a subset).
+  ctest --preset "$preset" -LE display --no-tests=ignore -j2
+  xvfb-run -a ctest --preset "$preset" -L display --no-tests=ignore -j2
 done
 
 echo "== package"
-scripts/package-test.sh
+scripts/package-test.sh build/release
