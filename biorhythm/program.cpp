@@ -5,7 +5,8 @@
 
 namespace biorhythm {
 
-int RunBiorhythm(console::Console& con, wingraph::Device& dev) {
+int RunBiorhythm(console::Console& con, wingraph::Device& dev, const BiorhythmOptions& options) {
+  (void)options;
   ProgramState state = RunDialogue(con);
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   ShowChart(dev, state);

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "biorhythm/options.h"
 #include "console/console.h"
 #include "wingraph/wingraph.h"
 
@@ -12,6 +13,7 @@ inline constexpr std::string_view kWindowTitle = "BIORITMURI";
 inline constexpr int kWindowMode = wingraph::kMode640x480;
 
 // The whole program, from the first question to the closed window; returns the exit status.
-int RunBiorhythm(console::Console& con, wingraph::Device& dev);
+int RunBiorhythm(console::Console& con, wingraph::Device& dev,
+                 const BiorhythmOptions& options = {});
 
 }  // namespace biorhythm

@@ -1,10 +1,16 @@
 // chartanim: a chart wheel that moves on by a typed number of minutes at every key.
+#include <cstdio>
+
+#include "chartanim/options.h"
 #include "chartanim/program.h"
 #include "console/console.h"
 #include "wingraph/wingraph.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+  chartanim::AnimationOptions options;
+  int status = 0;
+  if (!chartanim::ReadAnimationOptions(argc, argv, options, status, stdout, stderr)) return status;
   console::Console con = console::StandardConsole();
   wingraph::Device dev;
-  return chartanim::RunChartAnim(con, dev);
+  return chartanim::RunChartAnim(con, dev, options);
 }

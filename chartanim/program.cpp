@@ -5,7 +5,8 @@
 
 namespace chartanim {
 
-int RunChartAnim(console::Console& con, wingraph::Device& dev) {
+int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOptions& options) {
+  (void)options;
   const AnimationClock clock = ReadAnimationClock(con);
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   RunAnimation(dev, clock);

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "chartanim/options.h"
 #include "console/console.h"
 #include "wingraph/wingraph.h"
 
@@ -12,6 +13,7 @@ inline constexpr std::string_view kWindowTitle = "ASTROGRAMA ANIMATA";
 inline constexpr int kWindowMode = wingraph::kMode800x600;
 
 // The whole program, from the first question to the closed window; returns the exit status.
-int RunChartAnim(console::Console& con, wingraph::Device& dev);
+int RunChartAnim(console::Console& con, wingraph::Device& dev,
+                 const AnimationOptions& options = {});
 
 }  // namespace chartanim

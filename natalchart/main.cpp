@@ -1,10 +1,16 @@
 // natalchart: a birth chart from a date, a time and a place typed on the console.
+#include <cstdio>
+
 #include "console/console.h"
+#include "natalchart/options.h"
 #include "natalchart/program.h"
 #include "wingraph/wingraph.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+  natalchart::NatalOptions options;
+  int status = 0;
+  if (!natalchart::ReadNatalOptions(argc, argv, options, status, stdout, stderr)) return status;
   console::Console con = console::StandardConsole();
   wingraph::Device dev;
-  return natalchart::RunNatalChart(con, dev);
+  return natalchart::RunNatalChart(con, dev, options);
 }

@@ -59,7 +59,8 @@ void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart
   wingraph::ReadKey(dev);
 }
 
-int RunNatalChart(console::Console& con, wingraph::Device& dev) {
+int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options) {
+  (void)options;
   const astrocore::ChartInput input = ReadChartInput(con);
   const astrocore::ChartRecord chart = astrocore::ComputeChart(input);
   PrintReport(con, chart);

@@ -5,6 +5,7 @@
 
 #include "astrocore/chart.h"
 #include "console/console.h"
+#include "natalchart/options.h"
 #include "wingraph/wingraph.h"
 
 namespace natalchart {
@@ -20,6 +21,6 @@ astrocore::ChartInput ReadChartInput(console::Console& con);
 void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart);
 
 // The whole program, from the heading to the closed window; returns the exit status.
-int RunNatalChart(console::Console& con, wingraph::Device& dev);
+int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options = {});
 
 }  // namespace natalchart

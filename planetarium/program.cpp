@@ -4,7 +4,8 @@
 
 namespace planetarium {
 
-int RunPlanetarium(wingraph::Device& dev) {
+int RunPlanetarium(wingraph::Device& dev, const PlanetariumOptions& options) {
+  (void)options;
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   PlanetariumState state;
   do {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "planetarium/options.h"
 #include "wingraph/wingraph.h"
 
 namespace planetarium {
@@ -12,6 +13,6 @@ inline constexpr int kWindowMode = wingraph::kMode800x600;
 
 // Opens the window, runs the frame loop until Esc and closes the window; returns the exit
 // status.
-int RunPlanetarium(wingraph::Device& dev);
+int RunPlanetarium(wingraph::Device& dev, const PlanetariumOptions& options = {});
 
 }  // namespace planetarium

@@ -12,13 +12,13 @@ namespace {
 
 constexpr std::array<cmdline::OptionSpec, 2> kSpecs = {{{"save", true}, {"precise", false}}};
 
-struct Run {
+struct Parsed {
   cmdline::Arguments arguments;
   std::string out;
   std::string err;
 };
 
-Run Parse(std::vector<std::string> words) {
+Parsed Parse(std::vector<std::string> words) {
   std::vector<char*> argv;
   static char program[] = "natalchart";
   argv.push_back(program);
@@ -31,7 +31,7 @@ Run Parse(std::vector<std::string> words) {
   std::FILE* out = open_memstream(&outText, &outSize);
   std::FILE* err = open_memstream(&errText, &errSize);
   const cmdline::ProgramText text{"natalchart", "Usage: natalchart [OPTION]...\n", "note\n"};
-  Run run;
+  Parsed run;
   run.arguments = cmdline::ParseArguments(static_cast<int>(argv.size()) - 1, argv.data(), text,
                                           kSpecs, out, err);
   std::fclose(out);
@@ -44,7 +44,7 @@ Run Parse(std::vector<std::string> words) {
 }
 
 TEST(ParseArguments, NoWordsRunsWithNoOptions) {
-  const Run run = Parse({});
+  const Parsed run = Parse({});
   EXPECT_FALSE(run.arguments.stop);
   EXPECT_TRUE(run.arguments.options.empty());
   EXPECT_EQ(run.out, "");
@@ -53,13 +53,13 @@ TEST(ParseArguments, NoWordsRunsWithNoOptions) {
 
 TEST(ParseArguments, HelpAndVersionPrintAndStopWithZero) {
   for (const char* word : {"--help", "-h", "--he"}) {
-    const Run run = Parse({word, "--bogus"});
+    const Parsed run = Parse({word, "--bogus"});
     EXPECT_TRUE(run.arguments.stop) << word;
     EXPECT_EQ(run.arguments.status, 0) << word;
     EXPECT_EQ(run.out, "Usage: natalchart [OPTION]...\n") << word;
     EXPECT_EQ(run.err, "") << word;
   }
-  const Run run = Parse({"--version"});
+  const Parsed run = Parse({"--version"});
   EXPECT_TRUE(run.arguments.stop);
   EXPECT_EQ(run.arguments.status, 0);
   EXPECT_EQ(run.out, cmdline::VersionLine("natalchart") + "\nnote\n");
@@ -67,7 +67,7 @@ TEST(ParseArguments, HelpAndVersionPrintAndStopWithZero) {
 }
 
 TEST(ParseArguments, ProgramOptionsKeepTheirValuesInOrder) {
-  const Run run = Parse({"--precise", "--save=/tmp/x", "--save", "-5"});
+  const Parsed run = Parse({"--precise", "--save=/tmp/x", "--save", "-5"});
   ASSERT_FALSE(run.arguments.stop);
   ASSERT_EQ(run.arguments.options.size(), 3u);
   EXPECT_EQ(run.arguments.options[0].name, "precise");
@@ -85,11 +85,12 @@ TEST(ParseArguments, WrongWordsGiveOneLineAndStatusTwo) {
       {{"-x"}, "natalchart: unknown option '-x' (see 'natalchart --help')\n"},
       {{"-hx"}, ""},  // help comes first and wins
       {{"--save"}, "natalchart: option '--save' needs a value (see 'natalchart --help')\n"},
-      {{"--precise=yes"}, "natalchart: option '--precise' takes no value (see 'natalchart --help')\n"},
+      {{"--precise=yes"},
+       "natalchart: option '--precise' takes no value (see 'natalchart --help')\n"},
       {{"chart.txt"}, "natalchart: unexpected argument 'chart.txt' (see 'natalchart --help')\n"},
   };
   for (const auto& c : cases) {
-    const Run run = Parse(c.words);
+    const Parsed run = Parse(c.words);
     EXPECT_TRUE(run.arguments.stop) << c.words[0];
     if (c.line.empty()) continue;
     EXPECT_EQ(run.arguments.status, cmdline::kExitUsage) << c.words[0];
@@ -98,21 +99,24 @@ TEST(ParseArguments, WrongWordsGiveOneLineAndStatusTwo) {
   }
 }
 
-TEST(ParseHours, AcceptsSignedDecimalsOnly) {
+TEST(ParseUtcOffset, AcceptsSignedDecimalHoursWithinTheZones) {
   const struct {
     const char* text;
     bool ok;
     double hours;
   } cases[] = {
-      {"+3", true, 3},     {"-5", true, -5},     {"5.5", true, 5.5}, {"0", true, 0},
-      {"-14", true, -14},  {"", false, 0},       {"3h", false, 0},   {"nan", false, 0},
-      {"inf", false, 0},   {"0x10", false, 0},   {"1e3", false, 0},  {" 3", false, 0},
-      {"1e999", false, 0}, {"--3", false, 0},
+      {"+3", true, 3},     {"-5", true, -5},    {"5.5", true, 5.5}, {"0", true, 0},
+      {"-14", true, -14},  {"", false, 0},      {"3h", false, 0},   {"nan", false, 0},
+      {"inf", false, 0},   {"0x10", false, 0},  {"1e3", false, 0},  {" 3", false, 0},
+      {"1e999", false, 0}, {"--3", false, 0},   {"14", true, 14},   {"+14.0", true, 14},
+      {"14.01", false, 0}, {"-14.5", false, 0}, {"100", false, 0},
   };
   for (const auto& c : cases) {
     double hours = 0;
-    EXPECT_EQ(cmdline::ParseHours(c.text, hours), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(hours, c.hours) << c.text;
+    EXPECT_EQ(cmdline::ParseUtcOffset(c.text, hours), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(hours, c.hours) << c.text;
+    }
   }
 }
 

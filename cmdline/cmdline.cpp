@@ -1,0 +1,120 @@
+#include "cmdline/cmdline.h"
+
+#include <getopt.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace cmdline {
+
+namespace {
+
+constexpr int kHelpCode = 'h';
+constexpr int kVersionCode = 'V';
+constexpr int kFirstSpecCode = 256;  // getopt's value of spec i is kFirstSpecCode + i
+
+std::vector<option> LongOptions(std::span<const OptionSpec> specs,
+                                std::vector<std::string>& names) {
+  names.clear();
+  for (const OptionSpec& spec : specs) names.emplace_back(spec.name);
+  std::vector<option> longOptions;
+  longOptions.push_back({"help", no_argument, nullptr, kHelpCode});
+  longOptions.push_back({"version", no_argument, nullptr, kVersionCode});
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    longOptions.push_back({names[i].c_str(), specs[i].takesValue ? required_argument : no_argument,
+                           nullptr, kFirstSpecCode + static_cast<int>(i)});
+  }
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+  return longOptions;
+}
+
+Arguments Stop(int status) {
+  Arguments arguments;
+  arguments.stop = true;
+  arguments.status = status;
+  return arguments;
+}
+
+}  // namespace
+
+void ReportUsageError(std::FILE* err, std::string_view program, std::string_view message) {
+  std::fprintf(err, "%.*s: %.*s (see '%.*s --help')\n", static_cast<int>(program.size()),
+               program.data(), static_cast<int>(message.size()), message.data(),
+               static_cast<int>(program.size()), program.data());
+  std::fflush(err);
+}
+
+std::string VersionLine(std::string_view program) {
+  return std::string(program) + " (Astrograma) " + ASTRO_VERSION;
+}
+
+Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
+                         std::span<const OptionSpec> specs, std::FILE* out, std::FILE* err) {
+  std::vector<std::string> names;
+  const std::vector<option> longOptions = LongOptions(specs, names);
+  Arguments arguments;
+  // getopt keeps its place in globals: start afresh, quietly, so every message is ours.
+  optind = 0;
+  opterr = 0;
+  for (;;) {
+    int index = -1;
+    const int code = getopt_long(argc, argv, "+:hV", longOptions.data(), &index);
+    if (code == -1) break;
+    if (code == kHelpCode) {
+      std::fwrite(text.help.data(), 1, text.help.size(), out);
+      std::fflush(out);
+      return Stop(0);
+    }
+    if (code == kVersionCode) {
+      std::fprintf(out, "%s\n%s", VersionLine(text.program).c_str(), text.versionNote.c_str());
+      std::fflush(out);
+      return Stop(0);
+    }
+    if (code >= kFirstSpecCode) {
+      const OptionSpec& spec = specs[static_cast<std::size_t>(code - kFirstSpecCode)];
+      arguments.options.push_back({std::string(spec.name), optarg != nullptr ? optarg : ""});
+      continue;
+    }
+    // ':' a missing value, '?' an unknown option. A short option is named by optopt (it may
+    // stand inside a group such as -xy); a long one is the word just passed over.
+    std::string word;
+    if (optopt > 0 && optopt < kFirstSpecCode) {
+      word = std::string("-") + static_cast<char>(optopt);
+    } else if (optind > 0 && optind <= argc) {
+      word = argv[optind - 1];
+    }
+    std::string what = "unknown option '" + word + "'";
+    if (code == ':') {
+      what = "option '" + word + "' needs a value";
+    } else if (optopt >= kFirstSpecCode) {
+      const OptionSpec& spec = specs[static_cast<std::size_t>(optopt - kFirstSpecCode)];
+      what = "option '--" + std::string(spec.name) + "' takes no value";
+    }
+    ReportUsageError(err, text.program, what);
+    return Stop(kExitUsage);
+  }
+  if (optind < argc) {
+    ReportUsageError(err, text.program, std::string("unexpected argument '") + argv[optind] + "'");
+    return Stop(kExitUsage);
+  }
+  return arguments;
+}
+
+bool ParseUtcOffset(std::string_view text, double& hours) {
+  if (text.empty() || text.size() > 32) return false;
+  const std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(copy.c_str(), &end);
+  // Hex floats, "inf" and "nan" are refused along with anything after the number.
+  if (end != copy.c_str() + copy.size() || errno == ERANGE || !std::isfinite(value)) return false;
+  if (value < -kMaxUtcOffset || value > kMaxUtcOffset) return false;
+  for (const char c : copy) {
+    if (c != '+' && c != '-' && c != '.' && (c < '0' || c > '9')) return false;
+  }
+  hours = value;
+  return true;
+}
+
+}  // namespace cmdline

@@ -1,0 +1,56 @@
+// The programs' command line: --help, --version and each program's own options, read with
+// getopt_long. A wrong option is one line on standard error and exit status 2, before the
+// program asks anything.
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cmdline {
+
+inline constexpr int kExitUsage = 2;  // a wrong option or option value
+
+struct OptionSpec {
+  std::string_view name;  // without the leading dashes
+  bool takesValue = false;
+};
+
+struct ProgramText {
+  std::string_view program;  // the command name, "natalchart"
+  std::string_view help;     // the whole --help text, ending in a line end
+  std::string versionNote;   // lines printed after the version line; may be empty
+};
+
+struct OptionValue {
+  std::string name;
+  std::string value;  // empty for an option without a value
+};
+
+struct Arguments {
+  bool stop = false;  // --help, --version or a wrong option: end with `status` at once
+  int status = 0;
+  std::vector<OptionValue> options;  // the program's own options, in the order given
+};
+
+// Reads argv. --help (-h) writes the help text to `out`, --version (-V) the version line
+// and the note; an unknown option, a missing value or an argument that is no option
+// writes one line to `err`. A value may follow as "--name=value" or as the next argument.
+Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
+                         std::span<const OptionSpec> specs, std::FILE* out, std::FILE* err);
+
+// "natalchart: <message> (see 'natalchart --help')" on one line.
+void ReportUsageError(std::FILE* err, std::string_view program, std::string_view message);
+
+// "natalchart (Astrograma) 0.1.0"
+std::string VersionLine(std::string_view program);
+
+inline constexpr double kMaxUtcOffset = 14;  // the zones in use run from -12 to +14
+
+// Hours east of Greenwich such as "+3", "-5" or "5.5": the whole text a plain decimal
+// number from -14 to 14.
+bool ParseUtcOffset(std::string_view text, double& hours);
+
+}  // namespace cmdline

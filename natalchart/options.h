@@ -1,0 +1,21 @@
+// The natal chart program's command line.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace natalchart {
+
+struct NatalOptions {
+  bool precise = false;         // positions, angles and cusps from the ephemeris library
+  bool utcOffsetGiven = false;  // the zone comes from --utc-offset, not from the longitude
+  double utcOffsetHours = 0;    // hours east of Greenwich, -14..14
+  std::string saveDir;          // where the screens and the report are written; empty: nowhere
+};
+
+// Reads the command line into `options`. True: run the program. False: end at once with
+// `status` (--help, --version, or one line on `err` about a wrong option or value).
+bool ReadNatalOptions(int argc, char* const argv[], NatalOptions& options, int& status,
+                      std::FILE* out, std::FILE* err);
+
+}  // namespace natalchart
