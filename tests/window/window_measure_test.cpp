@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "window/window_harness.h"
+#include "support/window_harness.h"
 #include "wingraph/palette.h"
 
 namespace windowtest {

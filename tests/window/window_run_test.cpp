@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "window/window_harness.h"
+#include "support/window_harness.h"
 
 namespace windowtest {
 namespace {

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "wingraph/page_probe.h"
+#include "support/pixel_box.h"
 #include "wingraph/wingraph.h"
 
 namespace {

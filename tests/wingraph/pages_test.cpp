@@ -1,7 +1,7 @@
 // Pages, starting settings and the palette.
 #include <gtest/gtest.h>
 
-#include "wingraph/page_probe.h"
+#include "support/pixel_box.h"
 #include "wingraph/wingraph.h"
 
 namespace {

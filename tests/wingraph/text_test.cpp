@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "wingraph/page_probe.h"
+#include "support/pixel_box.h"
 #include "wingraph/wingraph.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "natalchart/chart_symbols.h"
 #include "natalchart/wheels.h"
 #include "support/indexed_png.h"
-#include "test_screens_support.h"
+#include "support/chart_screen_probe.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 

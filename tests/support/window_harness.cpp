@@ -1,4 +1,4 @@
-#include "window/window_harness.h"
+#include "support/window_harness.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "natalchart/chart_symbols.h"
-#include "test_screens_support.h"
+#include "support/chart_screen_probe.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 

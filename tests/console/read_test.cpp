@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "stream_fixture.h"
+#include "support/memory_console.h"
 
 namespace {
 

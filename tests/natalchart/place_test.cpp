@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "console/stream_fixture.h"
+#include "support/memory_console.h"
 #include "natalchart/place.h"
 
 namespace {

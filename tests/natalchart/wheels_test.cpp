@@ -12,7 +12,7 @@
 #include "astrocore/chart.h"
 #include "natalchart/chart_symbols.h"
 #include "natalchart/wheels.h"
-#include "test_screens_support.h"
+#include "support/chart_screen_probe.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 
