@@ -9,6 +9,9 @@
 
 namespace {
 
+using astrotest::Escaped;
+using astrotest::MemoryConsole;
+
 struct RealReadCase {
   const char* input;
   double value;  // ignored when the answer is not a number

@@ -14,10 +14,10 @@
 namespace natalchart {
 namespace {
 
-using natalchart_test::ExpectSameState;
-using natalchart_test::LitPixels;
-using natalchart_test::PixelBox;
-using natalchart_test::SetUnusualState;
+using astrotest::ExpectSameState;
+using astrotest::LitPixels;
+using astrotest::PixelBox;
+using astrotest::SetUnusualState;
 
 constexpr int kRefX = 100;
 constexpr int kRefY = 100;

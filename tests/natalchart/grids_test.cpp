@@ -7,22 +7,23 @@
 #include "natalchart/chart_symbols.h"
 #include "natalchart/grid_screens.h"
 #include "support/chart_screen_probe.h"
+#include "support/example_1980.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 
 namespace natalchart {
 namespace {
 
-using natalchart_test::Coverage;
-using natalchart_test::Covers;
-using natalchart_test::LitPixels;
-using natalchart_test::TextAlone;
+using astrotest::Coverage;
+using astrotest::Covers;
+using astrotest::LitPixels;
+using astrotest::TextAlone;
 
 // Sun 350 and Moon 10 (20 apart through 0), Mercury and Venus exactly opposite; bodies 5 to
 // 15 spread so that no other pair matters. Aspects are set by hand.
 astrocore::ChartRecord GridChart() {
   astrocore::ChartRecord chart;
-  chart.input = astrocore::ChartInput{1, 1, 1980, 12, -2, -26.06, 44.26};
+  chart.input = astrotest::kChartInput1980;
   chart.bodyLongitude = {0, 350, 10, 100, 280, 33, 47, 61, 75, 89, 103, 117, 131, 145, 159, 173};
   return chart;
 }

@@ -1,4 +1,6 @@
 // The city table, the place dialogue and the zone from the longitude.
+#include "natalchart/place.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,10 +8,10 @@
 #include <string>
 
 #include "support/memory_console.h"
-#include "natalchart/place.h"
 
 namespace {
 
+using astrotest::MemoryConsole;
 using natalchart::kCityTable;
 
 const std::string kTableQuestion =

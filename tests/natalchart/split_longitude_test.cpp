@@ -7,6 +7,7 @@
 #include <string>
 
 #include "natalchart/chart_symbols.h"
+#include "support/memory_console.h"
 
 namespace natalchart {
 namespace {
@@ -55,15 +56,9 @@ TEST(SplitLongitude, SplitsIntoSignDegreesMinutesAndSeconds) {
 }
 
 std::string PrintedLine(std::string_view label, double lon) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&buffer, &size);
-  console::Console con = console::StreamConsole(nullptr, out);
-  SplitLongitude(con, label, lon);
-  std::fclose(out);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
+  astrotest::MemoryConsole mc;
+  SplitLongitude(mc.con, label, lon);
+  return mc.Output();
 }
 
 TEST(SplitLongitude, WritesTheReportLine) {
@@ -73,15 +68,10 @@ TEST(SplitLongitude, WritesTheReportLine) {
 }
 
 TEST(SplitLongitude, WritesNothingInTheInputErrorState) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&buffer, &size);
-  console::Console con = console::StreamConsole(nullptr, out);
-  con.inputError = true;
-  const LongitudeParts p = SplitLongitude(con, "Luna-Direct", 88.627);
-  std::fclose(out);
-  EXPECT_EQ(size, 0u);
-  std::free(buffer);
+  astrotest::MemoryConsole mc;
+  mc.con.inputError = true;
+  const LongitudeParts p = SplitLongitude(mc.con, "Luna-Direct", 88.627);
+  EXPECT_EQ(mc.Output(), "");
   EXPECT_EQ(p.sign, 3);  // the parts are still returned
 }
 

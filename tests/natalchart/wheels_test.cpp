@@ -1,5 +1,7 @@
 // The chart wheels: geometry, polar placement, house labels, the glyph wheel and its
 // animated variant, the name wheel, the body table and the caption.
+#include "natalchart/wheels.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +13,6 @@
 
 #include "astrocore/chart.h"
 #include "natalchart/chart_symbols.h"
-#include "natalchart/wheels.h"
 #include "support/chart_screen_probe.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
@@ -19,12 +20,12 @@
 namespace natalchart {
 namespace {
 
-using natalchart_test::ColourNear;
-using natalchart_test::Coverage;
-using natalchart_test::Covers;
-using natalchart_test::LitPixels;
-using natalchart_test::RayPixels;
-using natalchart_test::TextAlone;
+using astrotest::ColourNear;
+using astrotest::Coverage;
+using astrotest::Covers;
+using astrotest::LitPixels;
+using astrotest::RayPixels;
+using astrotest::TextAlone;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = kPi / 180;

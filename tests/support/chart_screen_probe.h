@@ -1,55 +1,17 @@
-// Pixel helpers for the chart screen tests.
+// Helpers for the chart screen tests: rays of the wheel, texts drawn alone for comparison,
+// and the drawing state the symbol routines must leave as they found it.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <numbers>
 #include <string_view>
 
 #include "natalchart/wheels.h"
+#include "support/pixel_box.h"
 #include "wingraph/wingraph.h"
 
-namespace natalchart_test {
-
-struct PixelBox {
-  int count = 0;
-  int minX = 0;
-  int maxX = 0;
-  int minY = 0;
-  int maxY = 0;
-};
-
-// The pixels of the active page that are not black (or, with colour >= 0, of that colour)
-// inside [x1, x2] x [y1, y2].
-inline PixelBox LitPixels(const wingraph::Device& dev, int x1, int y1, int x2, int y2,
-                          int colour = -1) {
-  PixelBox box;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) {
-      const int p = wingraph::GetPixel(dev, x, y);
-      if (colour < 0 ? p == 0 : p != colour) continue;
-      if (box.count == 0) {
-        box = PixelBox{0, x, x, y, y};
-      }
-      ++box.count;
-      box.minX = std::min(box.minX, x);
-      box.maxX = std::max(box.maxX, x);
-      box.minY = std::min(box.minY, y);
-      box.maxY = std::max(box.maxY, y);
-    }
-  }
-  return box;
-}
-
-inline PixelBox LitPixels(const wingraph::Device& dev, int colour = -1) {
-  return LitPixels(dev, 0, 0, wingraph::GetMaxX(dev), wingraph::GetMaxY(dev), colour);
-}
-
-// Whether some pixel of the colour lies within `reach` pixels of (x, y).
-inline bool ColourNear(const wingraph::Device& dev, int x, int y, int colour, int reach) {
-  return LitPixels(dev, x - reach, y - reach, x + reach, y + reach, colour).count > 0;
-}
+namespace astrotest {
 
 // The number of pixels of a colour on the ray at `degrees` between radii r1 and r2.
 inline int RayPixels(const wingraph::Device& dev, const natalchart::WheelGeometry& g,
@@ -97,26 +59,4 @@ inline wingraph::Device TextAlone(int width, int height, int x, int y, std::stri
   return dev;
 }
 
-// How many lit pixels of `reference` are not of `colour` on `actual`; 0 means the reference
-// drawing is found there in that colour. Also gives the reference's pixel count.
-struct Coverage {
-  int referencePixels = 0;
-  int missing = 0;
-};
-
-// Pixels lit on `hidden` (something drawn later on top) are left out.
-inline Coverage Covers(const wingraph::Device& actual, const wingraph::Device& reference,
-                       int colour, const wingraph::Device* hidden = nullptr) {
-  Coverage c;
-  for (int y = 0; y <= wingraph::GetMaxY(reference); ++y) {
-    for (int x = 0; x <= wingraph::GetMaxX(reference); ++x) {
-      if (wingraph::GetPixel(reference, x, y) == 0) continue;
-      if (hidden != nullptr && wingraph::GetPixel(*hidden, x, y) != 0) continue;
-      ++c.referencePixels;
-      if (wingraph::GetPixel(actual, x, y) != colour) ++c.missing;
-    }
-  }
-  return c;
-}
-
-}  // namespace natalchart_test
+}  // namespace astrotest

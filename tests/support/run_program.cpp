@@ -161,48 +161,6 @@ void Exchange(pid_t pid, ParentEnds ends, const std::string& input,
 
 }  // namespace
 
-TempFolder::TempFolder(const std::string& prefix) {
-  std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
-  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-TempFolder::TempFolder(TempFolder&& other) noexcept
-    : path_(std::move(other.path_)), keep_(other.keep_) {
-  other.path_.clear();
-}
-
-TempFolder& TempFolder::operator=(TempFolder&& other) noexcept {
-  if (this != &other) {
-    Remove();
-    path_ = std::move(other.path_);
-    keep_ = other.keep_;
-    other.path_.clear();
-  }
-  return *this;
-}
-
-TempFolder::~TempFolder() {
-  Remove();
-}
-
-void TempFolder::Remove() {
-  if (!path_.empty() && !keep_) {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  path_.clear();
-}
-
-std::vector<std::string> FolderFiles(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 bool HaveCommand(const std::string& name) {
   if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0;
   const char* path = std::getenv("PATH");
@@ -304,6 +262,11 @@ ProgramRun RunProgram(const RunRequest& request) {
   Exchange(pid, parent, request.input, deadline, run);
   if (request.snapshots) run.snapshots = SnapshotPaths(run.folder.Path());
   return run;
+}
+
+bool ReadSnapshot(const ProgramRun& run, int number, IndexedImage& image) {
+  if (number < 1 || static_cast<std::size_t>(number) > run.snapshots.size()) return false;
+  return ReadIndexedPng(run.snapshots[static_cast<std::size_t>(number) - 1], image);
 }
 
 }  // namespace astrotest

@@ -10,33 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+#include "support/indexed_png.h"
+
 namespace astrotest {
-
-// A folder of its own under the system's temporary folder (mkdtemp), removed with the
-// object unless kept. Runs of several builds side by side never share one.
-class TempFolder {
- public:
-  TempFolder() = default;
-  explicit TempFolder(const std::string& prefix);
-  TempFolder(TempFolder&& other) noexcept;
-  TempFolder& operator=(TempFolder&& other) noexcept;
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder();
-
-  const std::string& Path() const { return path_; }
-  // Leaves the folder in place, to look at after a failure.
-  void Keep() { keep_ = true; }
-
- private:
-  void Remove();
-
-  std::string path_;
-  bool keep_ = false;
-};
-
-// The file names in a folder, sorted.
-std::vector<std::string> FolderFiles(const std::string& folder);
 
 // Whether a command of this name is on PATH.
 bool HaveCommand(const std::string& name);
@@ -65,15 +42,15 @@ pid_t StartProcess(const std::vector<std::string>& argv, const std::vector<std::
 void KillProcessGroup(pid_t pid);
 
 struct RunRequest {
-  std::vector<std::string> command;  // the program, then its arguments
-  std::string input;                 // standard input; its end follows
+  std::vector<std::string> command{};  // the program, then its arguments
+  std::string input{};                 // standard input; its end follows
   // WINGRAPH_DRIVER; none leaves it unset (the window). Any inherited WINGRAPH_* setting
   // is dropped, so that only what the test asks for counts.
   std::optional<std::string> driver = "headless";
-  std::string keys;                      // WINGRAPH_KEYS, given with a driver
-  bool snapshots = false;                // WINGRAPH_SNAPSHOTS: the run's temporary folder
-  std::vector<std::string> environment;  // more NAME=VALUE settings
-  std::vector<std::string> unset;        // inherited names to leave out
+  std::string keys{};                      // WINGRAPH_KEYS, given with a driver
+  bool snapshots = false;                  // WINGRAPH_SNAPSHOTS: the run's temporary folder
+  std::vector<std::string> environment{};  // more NAME=VALUE settings
+  std::vector<std::string> unset{};        // inherited names to leave out
   std::chrono::milliseconds timeLimit = std::chrono::seconds(60);
   bool keepFolder = false;
 };
@@ -91,5 +68,8 @@ struct ProgramRun {
 };
 
 ProgramRun RunProgram(const RunRequest& request);
+
+// Snapshot `number` of a run (1 for the first shown) read back; false when there is none.
+bool ReadSnapshot(const ProgramRun& run, int number, IndexedImage& image);
 
 }  // namespace astrotest
