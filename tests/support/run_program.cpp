@@ -186,7 +186,13 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& set,
     for (const std::string& v : set) drop = drop || name == NameOf(v);
     if (!drop) result.push_back(entry);
   }
-  result.insert(result.end(), set.begin(), set.end());
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    bool replaced = false;
+    for (std::size_t later = i + 1; later < set.size(); ++later) {
+      replaced = replaced || NameOf(set[later]) == NameOf(set[i]);
+    }
+    if (!replaced) result.push_back(set[i]);
+  }
   return result;
 }
 

@@ -19,7 +19,8 @@ namespace astrotest {
 bool HaveCommand(const std::string& name);
 
 // The environment a child gets: the inherited one without the names in `unset` and without
-// those that `set` (NAME=VALUE entries) gives, then `set`.
+// those that `set` (NAME=VALUE entries) gives, then `set`, where a later entry of a name
+// wins over an earlier one.
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& set,
                                           const std::vector<std::string>& unset);
 
