@@ -1,9 +1,9 @@
+#include "astrocore/helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "astrocore/helpers.h"
 
 namespace astrocore {
 namespace {

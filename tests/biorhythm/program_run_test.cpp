@@ -43,8 +43,7 @@ struct ScreenCase {
 TEST(BiorhythmProgram, DrawsTheChartAndStepsWithTheLeftArrow) {
   const ProgramRun run = RunBiorhythm("Ana\n1980\n3\n15\n2024\n1\n1\n", "0,75,27");
   ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            "Cum te cheama:DATA NASTERII:\nAnul=Luna=Ziua=DATA CURENTA:\nAnul=Luna=Ziua=");
+  EXPECT_EQ(run.out, "Cum te cheama:DATA NASTERII:\nAnul=Luna=Ziua=DATA CURENTA:\nAnul=Luna=Ziua=");
   EXPECT_EQ(run.snapshots.size(), 3u);
 
   const ScreenCase screens[] = {{1, 15997, 5}, {3, 15998, 4}};
