@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/pixel_box.h"
 #include "wingraph/palette.h"
 
 namespace biorhythm {
@@ -90,14 +91,6 @@ TEST(NameTables, NeverReadOutsideTheirRange) {
   EXPECT_EQ(MonthName(13), "DECEMBRIE");
 }
 
-int CountColour(const wingraph::Device& dev, int x1, int y1, int x2, int y2, int colour) {
-  int count = 0;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) count += wingraph::GetPixel(dev, x, y) == colour ? 1 : 0;
-  }
-  return count;
-}
-
 struct HarshInput {
   std::string name;
   Date birth;
@@ -117,8 +110,8 @@ TEST(DrawBiorhythm, DrawsHarshInputsWithoutHarm) {
     wingraph::Device dev = wingraph::MakeMemoryDevice(640, 480);
     DrawBiorhythm(dev, kStartMonthLength, in.name, in.birth.year, in.birth.month, in.birth.day,
                   in.current.year, in.current.month, in.current.day);
-    EXPECT_GT(CountColour(dev, 0, 440, 639, 460, wingraph::kLightMagenta), 0);
-    EXPECT_GT(CountColour(dev, 40, 229, 600, 229, wingraph::kGrey), 0);
+    EXPECT_GT(astrotest::LitPixels(dev, 0, 440, 639, 460, wingraph::kLightMagenta).count, 0);
+    EXPECT_GT(astrotest::LitPixels(dev, 40, 229, 600, 229, wingraph::kGrey).count, 0);
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "support/memory_console.h"
 
 namespace biorhythm {
 namespace {
@@ -15,19 +15,10 @@ struct Transcript {
 };
 
 Transcript RunWithInput(const std::string& input) {
-  std::string buffer = input;
-  std::FILE* in =
-      buffer.empty() ? std::fopen("/dev/null", "r") : fmemopen(buffer.data(), buffer.size(), "r");
-  char* outData = nullptr;
-  std::size_t outSize = 0;
-  std::FILE* out = open_memstream(&outData, &outSize);
-  console::Console con = console::StreamConsole(in, out);
+  astrotest::MemoryConsole mc(input);
   Transcript t;
-  t.state = RunDialogue(con);
-  std::fclose(in);
-  std::fclose(out);
-  t.output.assign(outData, outSize);
-  std::free(outData);
+  t.state = RunDialogue(mc.con);
+  t.output = mc.Output();
   return t;
 }
 

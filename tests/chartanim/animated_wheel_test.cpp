@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "support/pixel_box.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 
@@ -15,6 +16,7 @@ namespace chartanim {
 namespace {
 
 using astrocore::ChartRecord;
+using astrotest::LitPixels;
 using wingraph::Device;
 using wingraph::GetPixel;
 
@@ -49,23 +51,10 @@ Device Frame(const ChartRecord& chart) {
   return dev;
 }
 
-struct Box {
-  int x0, y0, x1, y1;
-};
-
-int CountColour(const Device& dev, Box b, int colour) {
-  int n = 0;
-  for (int y = b.y0; y <= b.y1; ++y)
-    for (int x = b.x0; x <= b.x1; ++x) n += GetPixel(dev, x, y) == colour;
-  return n;
-}
-
-// Lowest row holding the colour in the box, -1 when none.
-int LowestRow(const Device& dev, Box b, int colour) {
-  for (int y = b.y1; y >= b.y0; --y)
-    for (int x = b.x0; x <= b.x1; ++x)
-      if (GetPixel(dev, x, y) == colour) return y;
-  return -1;
+// Lowest row holding the colour in [x1, x2] x [y1, y2], -1 when none.
+int LowestRow(const Device& dev, int x1, int y1, int x2, int y2, int colour) {
+  const astrotest::PixelBox box = LitPixels(dev, x1, y1, x2, y2, colour);
+  return box.count > 0 ? box.maxY : -1;
 }
 
 // Every pixel that `draw` sets on an empty page must have `colour` in the frame.
@@ -75,14 +64,9 @@ void ExpectDrawnInFrame(const Device& frame, int colour, Draw draw) {
   wingraph::SetTextStyle(alone, 0, 0, 2);
   wingraph::SetColor(alone, colour);
   draw(alone);
-  int checked = 0;
-  for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 800; ++x)
-      if (GetPixel(alone, x, y) != 0) {
-        ++checked;
-        ASSERT_EQ(GetPixel(frame, x, y), colour) << "at " << x << "," << y;
-      }
-  EXPECT_GT(checked, 0);
+  const astrotest::Coverage drawn = astrotest::Covers(frame, alone, colour);
+  EXPECT_GT(drawn.referencePixels, 0);
+  EXPECT_EQ(drawn.missing, 0);
 }
 
 TEST(DrawAnimatedWheel, CaptionStandsOnLine390) {
@@ -92,7 +76,7 @@ TEST(DrawAnimatedWheel, CaptionStandsOnLine390) {
     wingraph::OutTextXY(d, 20, 390, "Data:  1- 1-1980 ora: 12.00");
   });
   // Nothing yellow under the caption, left of the wheel.
-  EXPECT_EQ(CountColour(frame, {0, 391, 215, 599}, wingraph::kYellow), 0);
+  EXPECT_EQ(LitPixels(frame, 0, 391, 215, 599, wingraph::kYellow).count, 0);
 }
 
 TEST(DrawAnimatedWheel, MarkersOfBodies1To12Are8PixelsBelowTheirPlace) {
@@ -105,8 +89,8 @@ TEST(DrawAnimatedWheel, MarkersOfBodies1To12Are8PixelsBelowTheirPlace) {
   // The Ascendant at 0 degrees on ring R - 150: marker at (628, 307), its text centred on
   // (628, 299), reaching above and below the point.
   EXPECT_EQ(GetPixel(frame, 628, 307), wingraph::kYellow);
-  EXPECT_GT(CountColour(frame, {612, 288, 644, 298}, wingraph::kLightMagenta), 0);
-  EXPECT_GT(CountColour(frame, {612, 300, 644, 306}, wingraph::kLightMagenta), 0);
+  EXPECT_GT(LitPixels(frame, 612, 288, 644, 298, wingraph::kLightMagenta).count, 0);
+  EXPECT_GT(LitPixels(frame, 612, 300, 644, 306, wingraph::kLightMagenta).count, 0);
 }
 
 TEST(DrawAnimatedWheel, PointsFrom13OnHaveTheirMarkerOnThePoint) {
@@ -114,10 +98,10 @@ TEST(DrawAnimatedWheel, PointsFrom13OnHaveTheirMarkerOnThePoint) {
   EXPECT_EQ(GetPixel(frame, kCx, kCy - 129), wingraph::kYellow);  // Vertex at 90
   EXPECT_EQ(GetPixel(frame, kCx - 129, kCy), wingraph::kYellow);  // lunar node at 180
   EXPECT_EQ(GetPixel(frame, kCx, kCy + 129), wingraph::kYellow);  // Part of Fortune at 270
-  EXPECT_GT(CountColour(frame, {kCx - 20, kCy - 141, kCx + 20, kCy - 121}, wingraph::kLightCyan),
+  EXPECT_GT(LitPixels(frame, kCx - 20, kCy - 141, kCx + 20, kCy - 121, wingraph::kLightCyan).count,
             0);
-  EXPECT_GT(CountColour(frame, {kCx - 149, kCy - 12, kCx - 109, kCy + 8}, kLunarNodeColour), 0);
-  EXPECT_GT(CountColour(frame, {kCx - 20, kCy + 117, kCx + 20, kCy + 137}, kPartOfFortuneColour),
+  EXPECT_GT(LitPixels(frame, kCx - 149, kCy - 12, kCx - 109, kCy + 8, kLunarNodeColour).count, 0);
+  EXPECT_GT(LitPixels(frame, kCx - 20, kCy + 117, kCx + 20, kCy + 137, kPartOfFortuneColour).count,
             0);
 }
 
@@ -163,13 +147,13 @@ TEST(DrawAnimatedWheel, HasNoTenDegreeTicks) {
 TEST(DrawAnimatedWheel, LinesAreOnePixelThick) {
   const Device frame = Frame(LandmarkChart());
   // One column right of the 90-degree boundary each ring is crossed by a single pixel.
-  EXPECT_EQ(CountColour(frame, {kCx + 1, kCy - kR - 5, kCx + 1, kCy - kR + 5}, wingraph::kWhite),
+  EXPECT_EQ(LitPixels(frame, kCx + 1, kCy - kR - 5, kCx + 1, kCy - kR + 5, wingraph::kWhite).count,
             1);
-  EXPECT_EQ(CountColour(frame, {kCx + 1, kCy - kR + 35, kCx + 1, kCy - kR + 45}, wingraph::kWhite),
-            1);
-  EXPECT_EQ(CountColour(frame, {kCx + 1, kCy - 84, kCx + 1, kCy - 74}, wingraph::kGreen), 1);
+  EXPECT_EQ(
+      LitPixels(frame, kCx + 1, kCy - kR + 35, kCx + 1, kCy - kR + 45, wingraph::kWhite).count, 1);
+  EXPECT_EQ(LitPixels(frame, kCx + 1, kCy - 84, kCx + 1, kCy - 74, wingraph::kGreen).count, 1);
   // The boundary at 0 degrees is one row high.
-  EXPECT_EQ(CountColour(frame, {kCx + kR - 35, kCy - 3, kCx + kR - 5, kCy + 3}, wingraph::kWhite),
+  EXPECT_EQ(LitPixels(frame, kCx + kR - 35, kCy - 3, kCx + kR - 5, kCy + 3, wingraph::kWhite).count,
             31);
 }
 
@@ -188,8 +172,8 @@ TEST(DrawAnimatedBodyRow, PointTextsShareTheLineOfTheRowTexts) {
   const ChartRecord chart = LandmarkChart();
   Device dev = wingraph::MakeMemoryDevice(800, 600);
   DrawAnimatedBodyRow(dev, chart, 10, 11, astrocore::kAscendant, wingraph::kLightGreen);
-  const int pointText = LowestRow(dev, {0, 180, 21, 239}, wingraph::kLightGreen);
-  const int degrees = LowestRow(dev, {24, 180, 45, 239}, wingraph::kLightRed);
+  const int pointText = LowestRow(dev, 0, 180, 21, 239, wingraph::kLightGreen);
+  const int degrees = LowestRow(dev, 24, 180, 45, 239, wingraph::kLightRed);
   ASSERT_GT(pointText, 0);
   EXPECT_EQ(pointText, degrees);
   EXPECT_LE(pointText, 220);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "support/memory_console.h"
 
 namespace chartanim {
 namespace {
@@ -15,18 +15,10 @@ struct Transcript {
 };
 
 Transcript Ask(const std::string& typed) {
-  std::string input = typed;
-  std::FILE* in = fmemopen(input.data(), input.size(), "r");
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&buffer, &size);
-  console::Console con = console::StreamConsole(in, out);
+  astrotest::MemoryConsole mc(typed);
   Transcript t;
-  t.clock = ReadAnimationClock(con);
-  std::fclose(in);
-  std::fclose(out);
-  t.output.assign(buffer, size);
-  std::free(buffer);
+  t.clock = ReadAnimationClock(mc.con);
+  t.output = mc.Output();
   return t;
 }
 

@@ -1,26 +1,22 @@
 // The whole program run headless: the typed answers on standard input, the keys from a
 // script, each key read saving the shown page.
 #include <gtest/gtest.h>
-#include <png.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "astrocore/chart.h"
 #include "chartanim/animated_wheel.h"
 #include "chartanim/clock.h"
+#include "support/example_1980.h"
+#include "support/indexed_png.h"
+#include "support/run_program.h"
 #include "wingraph/wingraph.h"
 
 namespace chartanim {
 namespace {
-
-namespace fs = std::filesystem;
 
 const char kDialogue[] =
     "Ziua=Luna=Anul=Ora locala (OO.MM(SS/6)):"
@@ -28,90 +24,51 @@ const char kDialogue[] =
     "BRAILA: Lon(E):-27.58, Lat(N):45.20\n"
     "Longitudine (E-) (GGG.MM):Latitudine (S-) (GG.MM):";
 
-struct ProgramRun {
+struct FrameRun {
   int status = -1;
   std::string transcript;
-  std::vector<std::vector<unsigned char>> snapshots;  // RGB of each saved page
+  std::vector<std::vector<std::uint8_t>> snapshots;  // palette indices of each saved page
 };
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The picture of a PNG file as RGB bytes.
-std::vector<unsigned char> Pixels(const fs::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
-  EXPECT_EQ(image.width, 800u);
-  EXPECT_EQ(image.height, 600u);
-  return rgb;
-}
-
-ProgramRun RunProgram(const std::string& typed, const std::string& keys) {
-  char pattern[] = "/tmp/chartanim-run-XXXXXX";
-  const fs::path dir = mkdtemp(pattern);
-  const fs::path shots = dir / "shots";
-  fs::create_directory(shots);
-  std::ofstream(dir / "input.txt", std::ios::binary) << typed;
-  const std::string command = "WINGRAPH_DRIVER=headless WINGRAPH_KEYS='" + keys +
-                              "' WINGRAPH_SNAPSHOTS='" + shots.string() + "' '" +
-                              ASTRO_CHARTANIM_EXE + "' <'" + (dir / "input.txt").string() + "' >'" +
-                              (dir / "transcript.txt").string() + "'";
-  ProgramRun run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.transcript = ReadFile(dir / "transcript.txt");
-  for (int i = 1;; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "screen-%03d.png", i);
-    if (!fs::exists(shots / name)) break;
-    run.snapshots.push_back(Pixels(shots / name));
+FrameRun RunChartanim(const std::string& typed, const std::string& keys) {
+  const astrotest::ProgramRun run = astrotest::RunProgram(
+      {.command = {ASTRO_CHARTANIM_EXE}, .input = typed, .keys = keys, .snapshots = true});
+  FrameRun frames{run.status, run.out, {}};
+  for (int n = 1; n <= static_cast<int>(run.snapshots.size()); ++n) {
+    astrotest::IndexedImage image;
+    EXPECT_TRUE(astrotest::ReadSnapshot(run, n, image));
+    EXPECT_EQ(image.width, 800);
+    EXPECT_EQ(image.height, 600);
+    frames.snapshots.push_back(std::move(image.pixels));
   }
-  fs::remove_all(dir);
-  return run;
+  return frames;
 }
 
 // The frame that the clock shows after `advances` keys, drawn in this process.
-std::vector<unsigned char> ExpectedFrame(const AnimationClock& start, int advances) {
+std::vector<std::uint8_t> ExpectedFrame(const AnimationClock& start, int advances) {
   AnimationClock clock = start;
   for (int i = 0; i < advances; ++i) AdvanceClock(clock);
   wingraph::Device dev = wingraph::MakeMemoryDevice(800, 600);
   DrawAnimatedWheel(dev, astrocore::ComputeChart(clock.input));
-  char pattern[] = "/tmp/chartanim-frame-XXXXXX";
-  const fs::path dir = mkdtemp(pattern);
-  const fs::path path = dir / "frame.png";
-  EXPECT_TRUE(wingraph::SavePagePng(dev, 0, path.string()));
-  std::vector<unsigned char> rgb = Pixels(path);
-  fs::remove_all(dir);
-  return rgb;
+  return dev.pages[0];
 }
 
-bool AllBlack(const std::vector<unsigned char>& rgb) {
-  for (unsigned char c : rgb)
+bool AllBlack(const std::vector<std::uint8_t>& page) {
+  for (std::uint8_t c : page)
     if (c != 0) return false;
-  return !rgb.empty();
+  return !page.empty();
 }
 
 AnimationClock TypedClock(double typedTime, double step) {
-  astrocore::ChartInput typed;
-  typed.day = 1;
-  typed.month = 1;
-  typed.year = 1980;
+  // As typed: the zone is not asked, the clock fixes it.
+  astrocore::ChartInput typed = astrotest::kChartInput1980;
+  typed.zoneDifference = 0;
   typed.localTime = typedTime;
-  typed.placeLongitude = -26.06;
-  typed.placeLatitude = 44.26;
   return StartClock(typed, step);
 }
 
 TEST(ChartanimProgram, EscAsTheFirstKeyShowsOnlyTheEmptyPage) {
-  const ProgramRun run = RunProgram("1\n1\n1980\n12.00\n60\n-26.06\n44.26\n", "27");
+  const FrameRun run = RunChartanim(astrotest::kAnimAnswers1980, "27");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.transcript, kDialogue);
   ASSERT_EQ(run.snapshots.size(), 1u);
@@ -121,7 +78,7 @@ TEST(ChartanimProgram, EscAsTheFirstKeyShowsOnlyTheEmptyPage) {
 // After an answer that is not a number the console falls silent and the rest reads as 0,
 // but the window still opens and the animation runs.
 TEST(ChartanimProgram, AnimatesEvenAfterAnAnswerThatIsNotANumber) {
-  const ProgramRun run = RunProgram("x\n1\n1980\n12.00\n60\n-26.06\n44.26\n", "32,32,27");
+  const FrameRun run = RunChartanim("x\n1\n1980\n12.00\n60\n-26.06\n44.26\n", "32,32,27");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.transcript, "Ziua=");
   ASSERT_EQ(run.snapshots.size(), 3u);
@@ -147,14 +104,14 @@ TEST(ChartanimProgram, EachFrameIsShownOneKeyAfterItIsDrawn) {
     SCOPED_TRACE(c.what);
     char typed[160];
     std::snprintf(typed, sizeof typed, "1\n1\n1980\n%g\n%g\n-26.06\n44.26\n", c.time, c.step);
-    const ProgramRun run = RunProgram(typed, c.keys);
+    const FrameRun run = RunChartanim(typed, c.keys);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.transcript, kDialogue);
     ASSERT_EQ(run.snapshots.size(), c.shownAdvances.size());
     const AnimationClock start = TypedClock(c.time, c.step);
     for (std::size_t i = 0; i < c.shownAdvances.size(); ++i) {
       SCOPED_TRACE("snapshot " + std::to_string(i + 1));
-      const std::vector<unsigned char>& shown = run.snapshots[i];
+      const std::vector<std::uint8_t>& shown = run.snapshots[i];
       if (c.shownAdvances[i] < 0) {
         EXPECT_TRUE(AllBlack(shown));
       } else {

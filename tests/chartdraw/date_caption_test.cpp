@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "chartdraw/wheel_test_chart.h"
-#include "support/screen_pixels.h"
+#include "support/chart_screen_probe.h"
+#include "support/pixel_box.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 

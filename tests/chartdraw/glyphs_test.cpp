@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "support/screen_pixels.h"
+#include "support/chart_screen_probe.h"
+#include "support/pixel_box.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 

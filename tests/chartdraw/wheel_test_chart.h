@@ -8,7 +8,8 @@
 #include "chartdraw/body_table.h"
 #include "chartdraw/glyphs.h"
 #include "chartdraw/wheel_geometry.h"
-#include "support/screen_pixels.h"
+#include "support/chart_screen_probe.h"
+#include "support/pixel_box.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 

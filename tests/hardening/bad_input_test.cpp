@@ -2,108 +2,34 @@
 // question, lines of a megabyte, every byte value, and forty keys typed ahead. Each run
 // must end by itself with status 0, write nothing to standard error and, once an answer
 // has failed, write nothing after the question that failed.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "natalchart/place.h"
+#include "support/run_program.h"
 
 namespace {
 
 constexpr auto kRunLimit = std::chrono::seconds(20);
 constexpr std::size_t kMegabyte = 1 << 20;
 
-struct RunResult {
-  bool finished = false;  // false: killed after kRunLimit
-  bool exited = false;
-  int status = -1;
-  int signal = 0;
-  std::string out;
-  std::string err;
-};
-
-std::string TempFile(const std::string& contents) {
-  char name[] = "/tmp/astro-hardening-XXXXXX";
-  const int fd = mkstemp(name);
-  if (fd < 0) return {};
-  std::size_t done = 0;
-  while (done < contents.size()) {
-    const ssize_t n = write(fd, contents.data() + done, contents.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  close(fd);
-  return name;
-}
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using astrotest::ProgramRun;
 
 // Runs the program headless with the given standard input and key script, killing it
 // if it has not ended within kRunLimit.
-RunResult RunProgram(const char* exe, const std::string& input, const std::string& keys) {
-  const std::string inPath = TempFile(input);
-  const std::string outPath = TempFile("");
-  const std::string errPath = TempFile("");
-  RunResult result;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int in = open(inPath.c_str(), O_RDONLY);
-    const int out = open(outPath.c_str(), O_WRONLY | O_TRUNC);
-    const int err = open(errPath.c_str(), O_WRONLY | O_TRUNC);
-    if (in < 0 || out < 0 || err < 0) _exit(126);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    setenv("WINGRAPH_DRIVER", "headless", 1);
-    setenv("WINGRAPH_KEYS", keys.c_str(), 1);
-    unsetenv("WINGRAPH_SNAPSHOTS");
-    // Under the leak checker, its note on the known leaks is not a message of the program.
-    const char* lsan = getenv("LSAN_OPTIONS");
-    const std::string quiet = std::string(lsan ? lsan : "") + ":print_suppressions=0";
-    setenv("LSAN_OPTIONS", quiet.c_str(), 1);
-    execl(exe, exe, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  if (pid > 0) {
-    const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
-    int status = 0;
-    while (true) {
-      const pid_t done = waitpid(pid, &status, WNOHANG);
-      if (done == pid) {
-        result.finished = true;
-        break;
-      }
-      if (std::chrono::steady_clock::now() > deadline) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    result.exited = WIFEXITED(status);
-    if (result.exited) result.status = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-  }
-  result.out = Slurp(outPath);
-  result.err = Slurp(errPath);
-  std::remove(inPath.c_str());
-  std::remove(outPath.c_str());
-  std::remove(errPath.c_str());
-  return result;
+ProgramRun RunProgram(const char* exe, const std::string& input, const std::string& keys) {
+  // Under the leak checker, its note on the known leaks is not a message of the program.
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  const std::string quiet = std::string(lsan ? lsan : "") + ":print_suppressions=0";
+  return astrotest::RunProgram({.command = {exe},
+                                .input = input,
+                                .keys = keys,
+                                .environment = {"LSAN_OPTIONS=" + quiet},
+                                .timeLimit = kRunLimit});
 }
 
 bool EndsWith(const std::string& text, const std::string& ending) {
@@ -115,8 +41,9 @@ std::string Tail(const std::string& text) {
   return text.size() > 200 ? "..." + text.substr(text.size() - 200) : text;
 }
 
-void ExpectCleanRun(const RunResult& run) {
-  EXPECT_TRUE(run.finished) << "still running after 20 s";
+void ExpectCleanRun(const ProgramRun& run) {
+  EXPECT_TRUE(run.started);
+  EXPECT_FALSE(run.timedOut) << "still running after 20 s";
   EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
@@ -211,8 +138,8 @@ class BadInput : public ::testing::TestWithParam<int> {
 
 // The whole dialogue answered well runs through with a few keys.
 TEST_P(BadInput, GoodAnswersRunThrough) {
-  const RunResult run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, dialogue.questions.size()),
-                                   "32,0,77,32,32,32");
+  const ProgramRun run = RunProgram(
+      dialogue.exe, PrefixAnswers(dialogue, dialogue.questions.size()), "32,0,77,32,32,32");
   ExpectCleanRun(run);
 }
 
@@ -220,7 +147,7 @@ TEST_P(BadInput, GoodAnswersRunThrough) {
 TEST_P(BadInput, EndOfInputAtEveryQuestion) {
   for (std::size_t k = 0; k < dialogue.questions.size(); ++k) {
     SCOPED_TRACE("question " + std::to_string(k + 1));
-    const RunResult run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, k), "");
+    const ProgramRun run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, k), "");
     ExpectCleanRun(run);
     EXPECT_TRUE(EndsWith(run.out, dialogue.questions[k].lastOutput)) << Tail(run.out);
   }
@@ -240,7 +167,7 @@ TEST_P(BadInput, BadAnswerAtEveryNumericQuestion) {
     if (!dialogue.questions[k].readsNumber) continue;
     for (std::size_t b = 0; b < badAnswers.size(); ++b) {
       SCOPED_TRACE("question " + std::to_string(k + 1) + ", bad answer " + std::to_string(b));
-      const RunResult run =
+      const ProgramRun run =
           RunProgram(dialogue.exe, PrefixAnswers(dialogue, k) + badAnswers[b] + "1\n2\n3\n", "");
       ExpectCleanRun(run);
       EXPECT_TRUE(EndsWith(run.out, dialogue.questions[k].lastOutput)) << Tail(run.out);
@@ -260,7 +187,7 @@ TEST_P(BadInput, MegabyteLinesAroundGoodAnswers) {
     const std::vector<std::string> lines = {std::string(kMegabyte, ' ') + answer + "\n",
                                             answer + " " + std::string(kMegabyte, 'z') + "\n"};
     for (const std::string& line : lines) {
-      const RunResult run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, k) + line, "");
+      const ProgramRun run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, k) + line, "");
       ExpectCleanRun(run);
       EXPECT_TRUE(EndsWith(run.out, dialogue.questions[k + 1].lastOutput)) << Tail(run.out);
     }
@@ -271,7 +198,7 @@ TEST_P(BadInput, MegabyteLinesAroundGoodAnswers) {
 TEST_P(BadInput, AllByteValuesAfterEveryQuestion) {
   for (std::size_t k = 0; k <= dialogue.questions.size(); ++k) {
     SCOPED_TRACE("after question " + std::to_string(k));
-    const RunResult run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, k) + AllBytes(), "");
+    const ProgramRun run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, k) + AllBytes(), "");
     ExpectCleanRun(run);
   }
 }
@@ -309,7 +236,7 @@ TEST_P(FortyKeys, TypedAheadKeysEndCleanly) {
   const std::string input = c.dialogue < 0 ? AllBytes() : ValidAnswers(c.dialogue);
   ExpectCleanRun(RunProgram(c.exe, input, kFortyKeys));
   // The same keys with no console input: nothing after the first question.
-  const RunResult run = RunProgram(c.exe, "", kFortyKeys);
+  const ProgramRun run = RunProgram(c.exe, "", kFortyKeys);
   ExpectCleanRun(run);
   if (c.dialogue >= 0) {
     EXPECT_TRUE(EndsWith(run.out, Dialogues()[c.dialogue].questions[0].lastOutput)) << run.out;
@@ -331,7 +258,7 @@ TEST(BiorhythmInput, HugeAndBinaryNames) {
   binary.erase(binary.find('\n'), 1);
   const std::string rest = ValidAnswers(3).substr(std::string("Ion\n").size());
   for (const std::string& name : {std::string(kMegabyte, 'N'), binary}) {
-    const RunResult run = RunProgram(ASTRO_BIORHYTHM_EXE, name + "\n" + rest, "0,75,0,77");
+    const ProgramRun run = RunProgram(ASTRO_BIORHYTHM_EXE, name + "\n" + rest, "0,75,0,77");
     ExpectCleanRun(run);
     EXPECT_TRUE(EndsWith(run.out, "DATA CURENTA:\nAnul=Luna=Ziua=")) << Tail(run.out);
   }
@@ -341,7 +268,7 @@ TEST(BiorhythmInput, HugeAndBinaryNames) {
 // nothing, and its frame loop ends at the Esc that follows the last scripted key.
 TEST(PlanetariumInput, IgnoresConsoleBytes) {
   for (const std::string& input : {std::string(), AllBytes(), std::string(kMegabyte, '9')}) {
-    const RunResult run = RunProgram(ASTRO_PLANETARIUM_EXE, input, ".,.,0,77,.,42");
+    const ProgramRun run = RunProgram(ASTRO_PLANETARIUM_EXE, input, ".,.,0,77,.,42");
     ExpectCleanRun(run);
     EXPECT_EQ(run.out, "");
   }

@@ -1,13 +1,8 @@
 // The whole program run headless at a frozen clock: every snapshot must be the picture of
 // the state that the keys before it have made.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,12 +12,12 @@
 #include "planetarium/scene.h"
 #include "planetarium/time_base.h"
 #include "support/indexed_png.h"
+#include "support/run_program.h"
 
 namespace planetarium {
 namespace {
 
 using astrotest::IndexedImage;
-using astrotest::ReadIndexedPng;
 
 // The picture the program draws for a state, made in memory.
 IndexedImage Render(double t, double zoom) {
@@ -34,41 +29,29 @@ IndexedImage Render(double t, double zoom) {
 class HeadlessRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v faketime >/dev/null 2>&1") != 0) {
-      GTEST_SKIP() << "faketime is not installed";
-    }
-    dir = std::filesystem::temp_directory_path() /
-          ("planetarium-headless-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    if (!dir.empty()) std::filesystem::remove_all(dir);
+    if (!astrotest::HaveCommand("faketime")) GTEST_SKIP() << "faketime is not installed";
   }
 
   // Runs the program with the clock frozen at 1 January 2024, 12:00:00 local time (UTC).
   void Run(const std::string& keys) {
-    std::ostringstream command;
-    command << "TZ=UTC WINGRAPH_DRIVER=headless WINGRAPH_KEYS='" << keys << "' WINGRAPH_SNAPSHOTS='"
-            << dir.string()
-            << "'"
-            // In a sanitized build the time library is preloaded ahead of the sanitizer, and
-            // the leak check at exit aborts on the faked clock.
-            << " ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"
-            << " faketime --exclude-monotonic -f '2024-01-01 12:00:00' '" << ASTRO_PLANETARIUM_EXE
-            << "' </dev/null >/dev/null";
-    ASSERT_EQ(std::system(command.str().c_str()), 0) << command.str();
+    run = astrotest::RunProgram(
+        {.command = {"faketime", "--exclude-monotonic", "-f", "2024-01-01 12:00:00",
+                     ASTRO_PLANETARIUM_EXE},
+         .keys = keys,
+         .snapshots = true,
+         // In a sanitized build the time library is preloaded ahead of the sanitizer, and
+         // the leak check at exit aborts on the faked clock.
+         .environment = {"TZ=UTC", "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"}});
+    ASSERT_EQ(run.status, 0) << run.err;
   }
 
   IndexedImage Snapshot(int number) const {
-    char name[32];
-    std::snprintf(name, sizeof name, "screen-%03d.png", number);
     IndexedImage image;
-    EXPECT_TRUE(ReadIndexedPng((dir / name).string(), image)) << name;
+    EXPECT_TRUE(astrotest::ReadSnapshot(run, number, image)) << "snapshot " << number;
     return image;
   }
 
-  std::filesystem::path dir;
+  astrotest::ProgramRun run;
 };
 
 const double kClockTime = ModelTimeOfClock({{2024, 1, 1}, 12, 0, 0});
@@ -136,7 +119,7 @@ TEST_F(HeadlessRunTest, EachKeyMovesTheModelTimeOrZoom) {
   }
 
   ASSERT_EQ(shots.size(), 20u);
-  EXPECT_FALSE(std::filesystem::exists(dir / "screen-021.png"));
+  EXPECT_EQ(run.snapshots.size(), 20u);
   for (std::size_t i = 1; i < shots.size(); ++i) {
     const PlanetariumState& shown = drawn[shots[i].frame - 1];
     const IndexedImage image = Snapshot(static_cast<int>(i) + 1);

@@ -24,6 +24,14 @@ bool ReadIndexedPng(const std::string& path, IndexedImage& image) {
       for (int y = 0; y < image.height; ++y) {
         image.pixels.insert(image.pixels.end(), rows[y], rows[y] + image.width);
       }
+      png_colorp colours = nullptr;
+      int count = 0;
+      image.palette.clear();
+      if (png_get_PLTE(png, info, &colours, &count) != 0) {
+        for (int i = 0; i < count; ++i) {
+          image.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
+        }
+      }
       ok = true;
     }
   }

@@ -7,10 +7,17 @@
 
 namespace astrotest {
 
+struct PaletteColour {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+};
+
 struct IndexedImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // palette index per pixel, row by row
+  std::vector<PaletteColour> palette{};
 
   int At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };

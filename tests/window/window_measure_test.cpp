@@ -13,7 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "window/window_harness.h"
+#include "support/example_1980.h"
+#include "support/run_program.h"
+#include "support/window_harness.h"
 #include "wingraph/palette.h"
 
 namespace windowtest {
@@ -73,27 +75,20 @@ class WindowMeasureTest : public ::testing::Test {
     for (const char* tool : {"Xvfb", "xdotool"}) {
       if (!HaveCommand(tool)) GTEST_SKIP() << tool << " is not installed";
     }
-    dir = fs::temp_directory_path() / ("window-measure-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    if (!dir.empty()) fs::remove_all(dir);
   }
 
   // The first snapshot of a headless run: what the window shows first.
   IndexedPage FirstPicture(const std::string& program, const std::string& answers) {
-    const fs::path snapshots = dir / "snapshots";
-    fs::remove_all(snapshots);
-    fs::create_directories(snapshots);
-    Process run;
-    EXPECT_TRUE(run.Start({program},
-                          {"TZ=UTC", "WINGRAPH_DRIVER=headless", "WINGRAPH_KEYS=.,.,27",
-                           "WINGRAPH_SNAPSHOTS=" + snapshots.string()},
-                          {"DISPLAY"}, answers, ""));
-    EXPECT_TRUE(run.WaitExit(Clock::now() + 6 * kPatience));
+    const astrotest::ProgramRun run = astrotest::RunProgram({.command = {program},
+                                                             .input = answers,
+                                                             .keys = ".,.,27",
+                                                             .snapshots = true,
+                                                             .environment = {"TZ=UTC"},
+                                                             .unset = {"DISPLAY"},
+                                                             .timeLimit = 6 * kPatience});
+    EXPECT_FALSE(run.timedOut);
     IndexedPage page;
-    EXPECT_TRUE(ReadIndexedPng(snapshots / "screen-001.png", page));
+    EXPECT_TRUE(astrotest::ReadSnapshot(run, 1, page));
     return page;
   }
 
@@ -121,8 +116,6 @@ class WindowMeasureTest : public ::testing::Test {
     std::printf("%-20s window shown %7.1f ms, first picture %7.1f ms after start\n", title.c_str(),
                 Milliseconds(shown - program.Started()), Milliseconds(painted - program.Started()));
   }
-
-  fs::path dir;
 };
 
 struct Program {
@@ -133,8 +126,8 @@ struct Program {
 
 TEST_F(WindowMeasureTest, TimeFromStartToFirstPicture) {
   const Program programs[] = {
-      {ASTRO_NATALCHART_EXE, "ASTROGRAMA NASTERII", "1\n1\n1980\n12.00\n0\n-26.06\n44.26\n"},
-      {ASTRO_CHARTANIM_EXE, "ASTROGRAMA ANIMATA", "1\n1\n1980\n12.00\n60\n-26.06\n44.26\n"},
+      {ASTRO_NATALCHART_EXE, "ASTROGRAMA NASTERII", astrotest::kNatalAnswers1980},
+      {ASTRO_CHARTANIM_EXE, "ASTROGRAMA ANIMATA", astrotest::kAnimAnswers1980},
       {ASTRO_BIORHYTHM_EXE, "BIORITMURI", "Ana\n1980\n3\n15\n2024\n1\n1\n"},
       {ASTRO_PLANETARIUM_EXE, "PLANETARIU", ""},
   };

@@ -2,16 +2,17 @@
 // screenshot equal (through the palette, at the window's whole scale) to the snapshot a
 // headless run with the same keys takes at the same key wait.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "window/window_harness.h"
+#include "support/example_1980.h"
+#include "support/files.h"
+#include "support/run_program.h"
+#include "support/window_harness.h"
 
 namespace windowtest {
 namespace {
@@ -61,8 +62,8 @@ void PrintTo(const Scenario& s, std::ostream* os) {
   *os << s.name;
 }
 
-constexpr const char* kNatalAnswers = "1\n1\n1980\n12.00\n0\n-26.06\n44.26\n";
-constexpr const char* kAnimAnswers = "1\n1\n1980\n12.00\n60\n-26.06\n44.26\n";
+using astrotest::kAnimAnswers1980;
+using astrotest::kNatalAnswers1980;
 constexpr const char* kBioAnswers = "Ana\n1980\n3\n15\n2024\n1\n1\n";
 
 // Screens of 2048 x 1536 fit a 640 x 480 page three times over; 1280 x 1024 fits an
@@ -72,7 +73,7 @@ const std::vector<Scenario>& Scenarios() {
       {"NatalChartKeyPerScreen",
        ASTRO_NATALCHART_EXE,
        "ASTROGRAMA NASTERII",
-       kNatalAnswers,
+       kNatalAnswers1980,
        "120,27,32,13",
        false,
        2048,
@@ -85,7 +86,7 @@ const std::vector<Scenario>& Scenarios() {
       {"NatalChartArrowSkipsAScreenAndCloseBoxEndsIt",
        ASTRO_NATALCHART_EXE,
        "ASTROGRAMA NASTERII",
-       kNatalAnswers,
+       kNatalAnswers1980,
        "0,75,0,107",
        false,
        1024,
@@ -97,7 +98,7 @@ const std::vector<Scenario>& Scenarios() {
       {"ChartAnimTypedAheadKeysEachMoveOneFrame",
        ASTRO_CHARTANIM_EXE,
        "ASTROGRAMA ANIMATA",
-       kAnimAnswers,
+       kAnimAnswers1980,
        "97,98,99,100,101,0,75,27",
        false,
        1280,
@@ -148,17 +149,6 @@ std::vector<std::string> EnvironmentOf(const Scenario& s) {
   return env;
 }
 
-std::string ReadText(const fs::path& path) {
-  std::string text;
-  if (FILE* file = std::fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-  }
-  return text;
-}
-
 class WindowRunTest : public ::testing::TestWithParam<Scenario> {
  protected:
   void SetUp() override {
@@ -168,33 +158,35 @@ class WindowRunTest : public ::testing::TestWithParam<Scenario> {
     if (GetParam().frozenClock && !HaveCommand("faketime")) {
       GTEST_SKIP() << "faketime is not installed";
     }
-    dir = fs::temp_directory_path() /
-          ("window-run-" + std::to_string(::getpid()) + "-" + GetParam().name);
-    fs::remove_all(dir);
-    fs::create_directories(dir / "snapshots");
+    folder = astrotest::TempFolder("window-run-" + std::string(GetParam().name));
+    dir = folder.Path();
   }
 
+  // What a failure leaves to look at: the window's output and last screenshot, and the
+  // headless snapshots.
   void TearDown() override {
-    if (!dir.empty() && !HasFailure()) fs::remove_all(dir);
+    if (HasFailure()) {
+      folder.Keep();
+      headless.folder.Keep();
+    }
   }
 
   // The snapshots of a headless run with the same answers and keys.
   void RunHeadless(const Scenario& s) {
-    std::vector<std::string> env = EnvironmentOf(s);
-    env.push_back("WINGRAPH_DRIVER=headless");
-    env.push_back(std::string("WINGRAPH_KEYS=") + s.headlessKeys);
-    env.push_back("WINGRAPH_SNAPSHOTS=" + (dir / "snapshots").string());
-    Process run;
-    ASSERT_TRUE(run.Start(CommandOf(s), env, {"DISPLAY"}, s.answers, dir / "headless.txt"));
-    ASSERT_TRUE(run.WaitExit(Clock::now() + 6 * kPatience)) << "the headless run hangs";
-    ASSERT_EQ(run.ExitStatus(), 0) << ReadText(dir / "headless.txt");
+    headless = astrotest::RunProgram({.command = CommandOf(s),
+                                      .input = s.answers,
+                                      .keys = s.headlessKeys,
+                                      .snapshots = true,
+                                      .environment = EnvironmentOf(s),
+                                      .unset = {"DISPLAY"},
+                                      .timeLimit = 6 * kPatience});
+    ASSERT_FALSE(headless.timedOut) << "the headless run hangs";
+    ASSERT_EQ(headless.status, 0) << headless.out << headless.err;
   }
 
   IndexedPage Snapshot(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "screen-%03d.png", number);
     IndexedPage page;
-    EXPECT_TRUE(ReadIndexedPng(dir / "snapshots" / name, page)) << name;
+    EXPECT_TRUE(astrotest::ReadSnapshot(headless, number, page)) << "snapshot " << number;
     return page;
   }
 
@@ -222,10 +214,12 @@ class WindowRunTest : public ::testing::TestWithParam<Scenario> {
                   << shot.width << "x" << shot.height << ", " << mismatches
                   << " pixels differ, saved in " << saved.string() << "); program "
                   << (program.Running() ? "running" : "ended") << ", output:\n"
-                  << ReadText(dir / "window.txt");
+                  << astrotest::ReadFileText(dir / "window.txt");
   }
 
+  astrotest::TempFolder folder;
   fs::path dir;
+  astrotest::ProgramRun headless;
 };
 
 TEST_P(WindowRunTest, WindowShowsTheHeadlessSnapshotsAtEachKeyWait) {
@@ -241,7 +235,7 @@ TEST_P(WindowRunTest, WindowShowsTheHeadlessSnapshotsAtEachKeyWait) {
                             dir / "window.txt"));
   unsigned long window = display.WaitForWindow(s.title, Clock::now() + kPatience);
   ASSERT_NE(window, 0u) << "no window titled " << s.title << "; output:\n"
-                        << ReadText(dir / "window.txt");
+                        << astrotest::ReadFileText(dir / "window.txt");
 
   IndexedPage shown;
   for (std::size_t i = 0; i < s.steps.size() && !HasFailure(); ++i) {
@@ -264,7 +258,7 @@ TEST_P(WindowRunTest, WindowShowsTheHeadlessSnapshotsAtEachKeyWait) {
         break;
       case Action::kExits:
         ASSERT_TRUE(program.WaitExit(Clock::now() + kPatience)) << "the program did not end";
-        EXPECT_EQ(program.ExitStatus(), 0) << ReadText(dir / "window.txt");
+        EXPECT_EQ(program.ExitStatus(), 0) << astrotest::ReadFileText(dir / "window.txt");
         break;
     }
   }

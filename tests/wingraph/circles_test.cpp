@@ -5,16 +5,16 @@
 #include <climits>
 #include <cmath>
 
-#include "wingraph/page_probe.h"
+#include "support/pixel_box.h"
 #include "wingraph/wingraph.h"
 
 namespace {
 
 using namespace wingraph;
-using wingraph_test::EightConnected;
-using wingraph_test::InkOf;
-using wingraph_test::InkSet;
-using wingraph_test::PixelSet;
+using astrotest::EightConnected;
+using astrotest::InkSet;
+using astrotest::LitPixels;
+using astrotest::PixelSet;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -93,9 +93,9 @@ TEST(Circle, RadiusZeroIsOnePixelAndNegativeRadiusDrawsNothing) {
   Device dev = MakeMemoryDevice(10, 10);
   Circle(dev, 5, 5, -3);
   Circle(dev, 5, 5, INT_MIN);
-  EXPECT_EQ(InkOf(dev).count, 0);
+  EXPECT_EQ(LitPixels(dev).count, 0);
   Circle(dev, 5, 5, 0);
-  EXPECT_EQ(InkOf(dev).count, 1);
+  EXPECT_EQ(LitPixels(dev).count, 1);
   EXPECT_EQ(GetPixel(dev, 5, 5), 15);
 }
 
@@ -127,7 +127,7 @@ TEST(Circle, HugeRadiusIsFastAndStaysOnTheTrueCircle) {
   SetLineStyle(dev, 0, 0, 3);
   Circle(dev, 100, 100, 2000000000);  // wholly outside
   Circle(dev, INT_MAX, INT_MIN, INT_MAX);
-  EXPECT_EQ(InkOf(dev).count, 0);
+  EXPECT_EQ(LitPixels(dev).count, 0);
   SetLineStyle(dev, 0, 0, 1);
   // Centre far below the page, radius reaching just into it: an almost straight arc.
   const long long cy = 2000000050;
@@ -192,7 +192,7 @@ TEST(Ellipse, WholeEllipsesAreSymmetricGapFreeAndTouchTheirRadii) {
       EXPECT_TRUE(ink.count({x, y})) << xr << "x" << yr << " " << x << "," << y;
     }
     for (auto [x, y] : ink) EXPECT_TRUE(ink.count({-x, y}) && ink.count({x, -y}));
-    const auto box = InkOf(dev);
+    const auto box = LitPixels(dev);
     EXPECT_EQ(box.maxX - box.minX, 2 * xr);
     EXPECT_EQ(box.maxY - box.minY, 2 * yr);
   }
@@ -201,10 +201,10 @@ TEST(Ellipse, WholeEllipsesAreSymmetricGapFreeAndTouchTheirRadii) {
 TEST(Ellipse, FlatEllipsesAreLinesAndHugeOnesAreClipped) {
   Device dev = MakeMemoryDevice(50, 50);
   Ellipse(dev, 25, 25, 0, 360, 10, 0);
-  EXPECT_EQ(InkOf(dev).count, 21);
+  EXPECT_EQ(LitPixels(dev).count, 21);
   ClearDevice(dev);
   Ellipse(dev, 25, 25, 0, 180, 0, 10);  // the upper half of a vertical stroke
-  const auto ink = InkOf(dev);
+  const auto ink = LitPixels(dev);
   EXPECT_EQ(ink.minY, 15);
   EXPECT_EQ(ink.maxY, 25);
   ClearDevice(dev);
@@ -215,7 +215,7 @@ TEST(Ellipse, FlatEllipsesAreLinesAndHugeOnesAreClipped) {
   Ellipse(dev, 25, INT_MAX, 0, 360, INT_MAX, INT_MAX - 30);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
   // Only the last one, whose top runs across the page, leaves pixels: three rows of them.
-  const auto far = InkOf(dev);
+  const auto far = LitPixels(dev);
   EXPECT_EQ(far.count, 150);
   EXPECT_EQ(far.minY, 29);
   EXPECT_EQ(far.maxY, 31);
@@ -227,7 +227,7 @@ TEST(Ellipse, ExtremeRadiusRatiosAreFast) {
   Ellipse(dev, 25, 25, 0, 360, INT_MAX, 1);  // two rows across the page
   Ellipse(dev, 25, 25, 0, 360, 1, INT_MAX);  // two columns down it
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
-  EXPECT_EQ(InkOf(dev).count, 4 * 50 - 4);
+  EXPECT_EQ(LitPixels(dev).count, 4 * 50 - 4);
   for (int i = 0; i < 50; ++i) {
     EXPECT_EQ(GetPixel(dev, i, 24), 15);
     EXPECT_EQ(GetPixel(dev, 26, i), 15);

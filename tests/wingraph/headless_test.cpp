@@ -1,15 +1,16 @@
 // The headless driver: the key script, the snapshots it writes, and the example program
 // run as a user would run it.
 #include <gtest/gtest.h>
-#include <png.h>
-#include <sys/wait.h>
+#include <stdlib.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+#include "support/indexed_png.h"
+#include "support/run_program.h"
 #include "wingraph/driver.h"
 #include "wingraph/wingraph.h"
 
@@ -18,80 +19,36 @@ namespace {
 using namespace wingraph;
 namespace fs = std::filesystem;
 
-struct PngImage {
-  bool ok = false;
-  int width = 0;
-  int height = 0;
-  int colorType = -1;
-  int bitDepth = 0;
-  std::vector<png_color> palette;
-  std::vector<std::uint8_t> pixels;
-};
+using astrotest::IndexedImage;
 
-PngImage ReadPng(const fs::path& path) {
-  PngImage image;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return image;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return PngImage{};
-  }
-  png_init_io(png, file);
-  png_read_info(png, info);
-  image.width = static_cast<int>(png_get_image_width(png, info));
-  image.height = static_cast<int>(png_get_image_height(png, info));
-  image.colorType = png_get_color_type(png, info);
-  image.bitDepth = png_get_bit_depth(png, info);
-  png_colorp palette = nullptr;
-  int count = 0;
-  if (png_get_PLTE(png, info, &palette, &count)) image.palette.assign(palette, palette + count);
-  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-  std::vector<png_bytep> rows(image.height);
-  for (int y = 0; y < image.height; ++y) rows[y] = image.pixels.data() + y * image.width;
-  png_read_image(png, rows.data());
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(file);
-  image.ok = true;
+// A snapshot file read back; a failure when it is not an 8-bit paletted PNG.
+IndexedImage ReadPng(const fs::path& path) {
+  IndexedImage image;
+  EXPECT_TRUE(astrotest::ReadIndexedPng(path.string(), image)) << path;
   return image;
 }
 
-void ExpectDefaultPalette(const PngImage& image) {
+void ExpectDefaultPalette(const IndexedImage& image) {
   ASSERT_EQ(image.palette.size(), 256u);
   for (int i = 0; i < 256; ++i) {
-    EXPECT_EQ(image.palette[i].red, kDefaultPalette[i].r) << i;
-    EXPECT_EQ(image.palette[i].green, kDefaultPalette[i].g) << i;
-    EXPECT_EQ(image.palette[i].blue, kDefaultPalette[i].b) << i;
+    EXPECT_EQ(image.palette[i].r, kDefaultPalette[i].r) << i;
+    EXPECT_EQ(image.palette[i].g, kDefaultPalette[i].g) << i;
+    EXPECT_EQ(image.palette[i].b, kDefaultPalette[i].b) << i;
   }
 }
 
+// A temporary folder of its own for each test, and no WINGRAPH_* setting left behind.
 class TempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("wingraph-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
   void TearDown() override {
-    fs::remove_all(dir_);
     unsetenv("WINGRAPH_DRIVER");
     unsetenv("WINGRAPH_KEYS");
     unsetenv("WINGRAPH_SNAPSHOTS");
   }
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      names.push_back(entry.path().filename());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  fs::path dir_;
+  std::vector<std::string> Files() const { return astrotest::FolderFiles(dir_.string()); }
+
+  astrotest::TempFolder folder_{"wingraph-test"};
+  const fs::path dir_ = folder_.Path();
 };
 
 std::vector<int> ReadKeys(Driver& driver, const Device& dev, int count) {
@@ -172,16 +129,15 @@ TEST_F(HeadlessWindow, EachReadKeySavesTheVisualPageFirst) {
   EXPECT_EQ(ReadKey(dev), 0);  // no window any more
   EXPECT_EQ(Files(), (std::vector<std::string>{"screen-001.png", "screen-002.png", "screen-003.png",
                                                "screen-004.png"}));
-  const PngImage first = ReadPng(dir_ / "screen-001.png");
-  ASSERT_TRUE(first.ok);
-  EXPECT_EQ(first.colorType, PNG_COLOR_TYPE_PALETTE);
-  EXPECT_EQ(first.bitDepth, 8);
+  // Read back only as an 8-bit paletted PNG.
+  const IndexedImage first = ReadPng(dir_ / "screen-001.png");
+  ASSERT_FALSE(first.pixels.empty());
   EXPECT_EQ(first.width, 800);
   EXPECT_EQ(first.height, 600);
   ExpectDefaultPalette(first);
   EXPECT_EQ(first.pixels, firstScreen);
   EXPECT_EQ(ReadPng(dir_ / "screen-002.png").pixels, firstScreen);
-  const PngImage third = ReadPng(dir_ / "screen-003.png");
+  const IndexedImage third = ReadPng(dir_ / "screen-003.png");
   EXPECT_EQ(third.pixels, dev.pages[1]);
   EXPECT_EQ(third.pixels[20 * 800 + 20], kRed);
 }
@@ -204,28 +160,30 @@ TEST_F(HeadlessWindow, SavePagePngWritesAnyPage) {
   SetActivePage(dev, 2);
   PutPixel(dev, 6, 4, 250);
   ASSERT_TRUE(SavePagePng(dev, 2, dir_ / "page.png"));
-  const PngImage image = ReadPng(dir_ / "page.png");
-  ASSERT_TRUE(image.ok);
+  const IndexedImage image = ReadPng(dir_ / "page.png");
+  ASSERT_FALSE(image.pixels.empty());
   EXPECT_EQ(image.pixels, dev.pages[2]);
   EXPECT_FALSE(SavePagePng(dev, 2, dir_ / "missing" / "page.png"));
 }
 
-int RunShell(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// The example program with the given driver (none: the window) and its own snapshot folder.
+astrotest::ProgramRun RunExample(std::optional<std::string> driver, const std::string& keys,
+                                 const std::vector<std::string>& unset = {}) {
+  return astrotest::RunProgram({.command = {ASTRO_WINGRAPH_EXAMPLE_EXE},
+                                .driver = std::move(driver),
+                                .keys = keys,
+                                .snapshots = true,
+                                .unset = unset});
 }
 
-using ExampleProgram = TempDir;
+using ExampleProgram = ::testing::Test;
 
 TEST_F(ExampleProgram, HeadlessRunLeavesOneScreenOfEveryPrimitive) {
-  const std::string command =
-      "WINGRAPH_DRIVER=headless WINGRAPH_KEYS=32 WINGRAPH_SNAPSHOTS=" + dir_.string() + " " +
-      ASTRO_WINGRAPH_EXAMPLE_EXE;
-  ASSERT_EQ(RunShell(command), 0);
-  ASSERT_EQ(Files(), std::vector<std::string>{"screen-001.png"});
-  const PngImage image = ReadPng(dir_ / "screen-001.png");
-  ASSERT_TRUE(image.ok);
-  EXPECT_EQ(image.colorType, PNG_COLOR_TYPE_PALETTE);
+  const astrotest::ProgramRun run = RunExample("headless", "32");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(astrotest::FolderFiles(run.folder.Path()), std::vector<std::string>{"screen-001.png"});
+  const IndexedImage image = ReadPng(run.snapshots[0]);
+  ASSERT_FALSE(image.pixels.empty());
   ASSERT_EQ(image.width, 640);
   ASSERT_EQ(image.height, 480);
   ExpectDefaultPalette(image);
@@ -253,24 +211,19 @@ TEST_F(ExampleProgram, HeadlessRunLeavesOneScreenOfEveryPrimitive) {
 }
 
 TEST_F(ExampleProgram, WithoutDisplayTheWindowDriverExplainsAndExitsWithOne) {
-  const std::string errors = (dir_ / "stderr.txt").string();
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u WINGRAPH_DRIVER " +
-                              std::string(ASTRO_WINGRAPH_EXAMPLE_EXE) + " 2>" + errors;
-  EXPECT_EQ(RunShell(command), 1);
-  std::FILE* file = std::fopen(errors.c_str(), "r");
-  ASSERT_NE(file, nullptr);
-  char line[512] = {};
-  ASSERT_NE(std::fgets(line, sizeof line, file), nullptr);
-  EXPECT_NE(std::string(line).find("WINGRAPH_DRIVER=headless"), std::string::npos) << line;
-  EXPECT_EQ(std::fgets(line, sizeof line, file), nullptr);  // exactly one line
-  std::fclose(file);
+  const astrotest::ProgramRun run = RunExample(std::nullopt, "", {"DISPLAY", "WAYLAND_DISPLAY"});
+  EXPECT_EQ(run.status, 1);
+  const std::size_t lineEnd = run.err.find('\n');
+  ASSERT_NE(lineEnd, std::string::npos) << run.err;
+  EXPECT_NE(run.err.substr(0, lineEnd).find("WINGRAPH_DRIVER=headless"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(lineEnd + 1, run.err.size()) << "exactly one line: " << run.err;
 }
 
 TEST_F(ExampleProgram, UnknownDriverNameIsRefused) {
-  EXPECT_EQ(
-      RunShell("WINGRAPH_DRIVER=vga " + std::string(ASTRO_WINGRAPH_EXAMPLE_EXE) + " 2>/dev/null"),
-      1);
-  EXPECT_TRUE(Files().empty());
+  const astrotest::ProgramRun run = RunExample("vga", "32");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(astrotest::FolderFiles(run.folder.Path()).empty());
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include <climits>
 #include <cmath>
 
-#include "wingraph/page_probe.h"
+#include "support/pixel_box.h"
 #include "wingraph/wingraph.h"
 
 namespace {
 
 using namespace wingraph;
-using wingraph_test::InkOf;
-using wingraph_test::InkSet;
+using astrotest::InkSet;
+using astrotest::LitPixels;
 
 struct Segment {
   int x1, y1, x2, y2;
@@ -29,7 +29,7 @@ TEST_P(LineShapes, HitsBothEndpointsAndOnePixelPerMajorStep) {
   EXPECT_EQ(GetPixel(dev, s.x2, s.y2), 9);
   const int dx = std::abs(s.x2 - s.x1);
   const int dy = std::abs(s.y2 - s.y1);
-  const auto ink = InkOf(dev);
+  const auto ink = LitPixels(dev);
   EXPECT_EQ(ink.count, std::max(dx, dy) + 1);
   EXPECT_EQ(ink.minX, std::min(s.x1, s.x2));
   EXPECT_EQ(ink.maxX, std::max(s.x1, s.x2));
@@ -65,7 +65,7 @@ TEST_P(LineShapes, ThickLineAddsBothNeighboursAcrossTheMinorAxis) {
   SetLineStyle(thick, 0, 0, 3);
   Line(thick, s.x1, s.y1, s.x2, s.y2);
   const bool xMajor = std::abs(s.x2 - s.x1) >= std::abs(s.y2 - s.y1);
-  wingraph_test::PixelSet expected;
+  astrotest::PixelSet expected;
   for (auto [x, y] : InkSet(thin)) {
     for (int k = -1; k <= 1; ++k) expected.emplace(xMajor ? x : x + k, xMajor ? y + k : y);
   }
@@ -153,7 +153,7 @@ TEST(Rectangle, IsFourLinesThroughTheCornersInAnyOrder) {
     Device dev = MakeMemoryDevice(30, 30);
     SetColor(dev, 5);
     Rectangle(dev, x1, y1, x2, y2);
-    const auto ink = InkOf(dev);
+    const auto ink = LitPixels(dev);
     EXPECT_EQ(ink.minX, 3);
     EXPECT_EQ(ink.maxX, 20);
     EXPECT_EQ(ink.minY, 4);
@@ -167,7 +167,7 @@ TEST(Rectangle, ThickOutlineIsThreePixelsWide) {
   Device dev = MakeMemoryDevice(30, 30);
   SetLineStyle(dev, 0, 0, 3);
   Rectangle(dev, 5, 5, 20, 20);
-  const auto ink = InkOf(dev);
+  const auto ink = LitPixels(dev);
   EXPECT_EQ(ink.minX, 4);
   EXPECT_EQ(ink.maxX, 21);
   EXPECT_EQ(GetPixel(dev, 12, 4), 15);
@@ -181,7 +181,7 @@ TEST(Bar, FillsInclusiveCornersInTheFillColourWithoutOutline) {
     SetColor(dev, 15);
     SetFillStyle(dev, 1, 4);
     Bar(dev, x1, y1, x2, y2);
-    const auto ink = InkOf(dev);
+    const auto ink = LitPixels(dev);
     EXPECT_EQ(ink.minX, 2);
     EXPECT_EQ(ink.maxX, 9);
     EXPECT_EQ(ink.minY, 3);
@@ -196,10 +196,10 @@ TEST(Bar, IsClippedForAnyCoordinates) {
   Device dev = MakeMemoryDevice(10, 10);
   SetFillStyle(dev, 1, 2);
   Bar(dev, INT_MIN, 8, INT_MAX, INT_MAX);
-  EXPECT_EQ(InkOf(dev).count, 20);
+  EXPECT_EQ(LitPixels(dev).count, 20);
   Bar(dev, INT_MIN, INT_MIN, -1, INT_MAX);  // wholly left of the page
   Bar(dev, 10, 0, 20, 5);                   // wholly right of it
-  EXPECT_EQ(InkOf(dev).count, 20);
+  EXPECT_EQ(LitPixels(dev).count, 20);
 }
 
 TEST(PutPixel, SetsOnePixelWithoutChangingTheColourAndIgnoresOffPage) {
@@ -209,7 +209,7 @@ TEST(PutPixel, SetsOnePixelWithoutChangingTheColourAndIgnoresOffPage) {
   PutPixel(dev, 8, 0, 77);
   PutPixel(dev, INT_MIN, INT_MAX, 77);
   EXPECT_EQ(GetPixel(dev, 3, 4), 77);
-  EXPECT_EQ(InkOf(dev).count, 1);
+  EXPECT_EQ(LitPixels(dev).count, 1);
   EXPECT_EQ(GetColor(dev), 15);
   EXPECT_EQ(GetPixel(dev, -1, 0), 0);
 }

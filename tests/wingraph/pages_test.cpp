@@ -1,13 +1,13 @@
 // Pages, starting settings and the palette.
 #include <gtest/gtest.h>
 
-#include "wingraph/page_probe.h"
+#include "support/pixel_box.h"
 #include "wingraph/wingraph.h"
 
 namespace {
 
 using namespace wingraph;
-using wingraph_test::InkOf;
+using astrotest::LitPixels;
 
 TEST(MemoryDevice, StartsWithTheSettingsOfAFreshWindow) {
   const Device dev = MakeMemoryDevice(640, 480);
@@ -51,7 +51,7 @@ TEST(Pages, DrawingGoesToTheActivePageOnly) {
   }
   for (int p = 0; p < kPageCount; ++p) {
     SetActivePage(dev, p);
-    const auto ink = InkOf(dev);
+    const auto ink = LitPixels(dev);
     EXPECT_EQ(ink.count, 1);
     EXPECT_EQ(GetPixel(dev, p, p), 10 + p);
   }
@@ -70,7 +70,7 @@ TEST(Pages, ClearDeviceClearsTheActivePageAndKeepsTheSettings) {
   SetTextJustify(dev, 1, 1);
   SetVisualPage(dev, 0);
   ClearDevice(dev);  // page 1 is active
-  EXPECT_EQ(InkOf(dev).count, 0);
+  EXPECT_EQ(LitPixels(dev).count, 0);
   EXPECT_EQ(std::count(dev.pages[0].begin(), dev.pages[0].end(), 6), 256);
   EXPECT_EQ(GetColor(dev), 9);
   EXPECT_EQ(dev.state.lineThickness, 3);

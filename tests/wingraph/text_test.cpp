@@ -4,14 +4,14 @@
 #include <climits>
 #include <string>
 
-#include "wingraph/page_probe.h"
+#include "support/pixel_box.h"
 #include "wingraph/wingraph.h"
 
 namespace {
 
 using namespace wingraph;
-using wingraph_test::InkOf;
-using wingraph_test::InkSet;
+using astrotest::InkSet;
+using astrotest::LitPixels;
 
 Device TextDevice(int size) {
   Device dev = MakeMemoryDevice(200, 100);
@@ -23,7 +23,7 @@ Device TextDevice(int size) {
 int Baseline(int size) {
   Device dev = TextDevice(size);
   OutTextXY(dev, 10, 0, "H");
-  return InkOf(dev).maxY + 1;
+  return LitPixels(dev).maxY + 1;
 }
 
 TEST(TextMetrics, CellIsSizeTimesEightRowsAndEveryLetterHasTheSameAdvance) {
@@ -51,7 +51,7 @@ TEST(TextMetrics, SizeTwoTextFitsItsSixteenRowCell) {
   for (char c : letters) {
     Device dev = TextDevice(2);
     OutTextXY(dev, 50, 20, std::string(1, c));
-    const auto ink = InkOf(dev);
+    const auto ink = LitPixels(dev);
     ASSERT_GT(ink.count, 0) << "no ink for byte " << (c & 0xFF);
     EXPECT_GE(ink.minY, 20) << "byte " << (c & 0xFF);
     EXPECT_LE(ink.maxY, 35) << "byte " << (c & 0xFF);
@@ -106,7 +106,7 @@ TEST(TextJustify, InkSitsOnTheRightSideOfTheAnchor) {
     ClearDevice(dev);
     SetTextJustify(dev, c.h, c.v);
     OutTextXY(dev, 100, 50, "HH");
-    const auto ink = InkOf(dev);
+    const auto ink = LitPixels(dev);
     EXPECT_GE(ink.minX - 100, c.minX) << c.h << "," << c.v;
     EXPECT_LE(ink.maxX - 100, c.maxX) << c.h << "," << c.v;
     EXPECT_GE(ink.minY - 50, c.minY) << c.h << "," << c.v;
@@ -116,12 +116,12 @@ TEST(TextJustify, InkSitsOnTheRightSideOfTheAnchor) {
   ClearDevice(dev);
   SetTextJustify(dev, 0, 2);
   OutTextXY(dev, 100, 50, "H");
-  EXPECT_EQ(InkOf(dev).maxY, 49);
+  EXPECT_EQ(LitPixels(dev).maxY, 49);
   // Centred text of an even width is balanced about x.
   ClearDevice(dev);
   SetTextJustify(dev, 1, 0);
   OutTextXY(dev, 100, 50, "HH");
-  const auto centred = InkOf(dev);
+  const auto centred = LitPixels(dev);
   EXPECT_LE(std::abs((centred.minX + centred.maxX) - 2 * 100), 2);
 }
 
@@ -131,7 +131,7 @@ TEST(Text, IsDrawnInTheCurrentColourOverATransparentBackground) {
   Bar(dev, 0, 0, 199, 99);
   SetColor(dev, 14);
   OutTextXY(dev, 10, 10, "Mijlocul cerului");
-  const auto ink = InkOf(dev, 3);
+  const auto ink = LitPixels(dev, 14);
   EXPECT_GT(ink.count, 100);
   for (int y = 0; y < 100; ++y) {
     for (int x = 0; x < 200; ++x) {
@@ -154,7 +154,7 @@ TEST(Text, CodePage437LettersHaveTheirOwnGlyphs) {
   // The degree sign is a small ring high in the cell.
   Device dev = TextDevice(2);
   OutTextXY(dev, 10, 10, "\xF8");
-  const auto degree = InkOf(dev);
+  const auto degree = LitPixels(dev);
   EXPECT_GT(degree.count, 3);
   EXPECT_LT(degree.maxY, 10 + 9);
 }
@@ -177,7 +177,7 @@ TEST(Text, IsClippedAtThePageEdgesAndForHugeAnchors) {
     OutTextXY(dev, INT_MAX, 50, "far away");
     OutTextXY(dev, 50, INT_MIN, "far away");
   }
-  EXPECT_EQ(InkOf(dev).count, 0);
+  EXPECT_EQ(LitPixels(dev).count, 0);
 }
 
 }  // namespace

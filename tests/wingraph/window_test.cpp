@@ -1,35 +1,30 @@
 // The SDL window driver on a real display; skipped where there is none (run it under a
 // virtual X server, e.g. xvfb-run -a, to exercise it).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/run_program.h"
 #include "wingraph/wingraph.h"
 
 namespace {
 
 using namespace wingraph;
-namespace fs = std::filesystem;
 
 constexpr const char* kTitle = "WINGRAPH WINDOW TEST";
 
-bool Have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
+using astrotest::HaveCommand;
 
-int RunCommand(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// A tool run on this display, bounded so that a focus that never arrives fails the step.
+astrotest::ProgramRun RunTool(const std::vector<std::string>& command) {
+  return astrotest::RunProgram(
+      {.command = command, .driver = std::nullopt, .timeLimit = std::chrono::seconds(30)});
 }
 
 void DrawTestPicture(Device& dev) {
@@ -62,15 +57,14 @@ TEST(WindowDriver, ShowsThePagePacesFlipsAndTakesKeys) {
 
   DrawTestPicture(dev);
   KeyPressed(dev);  // hands the page to the window
-  if (Have("xdotool") && Have("import")) {
+  if (HaveCommand("xdotool") && HaveCommand("import")) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const fs::path shot =
-        fs::temp_directory_path() / ("wingraph-window-" + std::to_string(::getpid()) + ".rgb");
-    const std::string id = "$(xdotool search --name '" + std::string(kTitle) + "' | head -1)";
-    ASSERT_EQ(RunCommand("import -window " + id + " -depth 8 rgb:" + shot.string()), 0);
-    std::ifstream in(shot, std::ios::binary);
-    const std::vector<unsigned char> rgb((std::istreambuf_iterator<char>(in)), {});
-    fs::remove(shot);
+    const astrotest::ProgramRun search = RunTool({"xdotool", "search", "--name", kTitle});
+    const std::string id = search.out.substr(0, search.out.find('\n'));
+    ASSERT_FALSE(id.empty()) << search.err;
+    const astrotest::ProgramRun shot = RunTool({"import", "-window", id, "-depth", "8", "rgb:-"});
+    ASSERT_EQ(shot.status, 0) << shot.err;
+    const std::vector<unsigned char> rgb(shot.out.begin(), shot.out.end());
     // The window opens at a whole multiple of the page size; every shown pixel is the
     // palette colour of the page pixel under it.
     const int scale = static_cast<int>(std::lround(std::sqrt(rgb.size() / 3.0 / (640 * 480))));
@@ -86,9 +80,10 @@ TEST(WindowDriver, ShowsThePagePacesFlipsAndTakesKeys) {
     }
     EXPECT_EQ(mismatches, 0);
   }
-  if (Have("xdotool")) {
-    ASSERT_EQ(RunCommand("xdotool search --name '" + std::string(kTitle) +
-                         "' windowfocus --sync key a Left ctrl+Right shift+b F1 Escape"),
+  if (HaveCommand("xdotool")) {
+    ASSERT_EQ(RunTool({"xdotool", "search", "--name", kTitle, "windowfocus", "--sync", "key", "a",
+                       "Left", "ctrl+Right", "shift+b", "F1", "Escape"})
+                  .status,
               0);
     const std::vector<int> expected = {'a', 0, 75, 0, 116, 'B', 0, 59, 27};
     std::vector<int> codes;

@@ -1,5 +1,7 @@
 // Single keys from a real terminal (a pseudo-terminal): raw for one key, then restored,
 // also when a signal ends the program while it waits.
+#include "console/terminal_key.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,7 +15,6 @@
 #include <thread>
 
 #include "console/console.h"
-#include "console/terminal_key.h"
 
 namespace {
 

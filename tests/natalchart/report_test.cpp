@@ -1,30 +1,25 @@
+#include "natalchart/report.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "natalchart/report.h"
+#include "support/example_1980.h"
+#include "support/files.h"
+#include "support/memory_console.h"
 
 namespace natalchart {
 namespace {
 
-const astrocore::ChartInput kInput1980{1, 1, 1980, 12.00, -2, -26.06, 44.26};
+using astrotest::kChartInput1980;
 
 std::string Report(const astrocore::ChartRecord& chart, bool inputError = false) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&buffer, &size);
-  console::Console con = console::StreamConsole(nullptr, out);
-  con.inputError = inputError;
-  PrintReport(con, chart);
-  std::fclose(out);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
+  astrotest::MemoryConsole mc;
+  mc.con.inputError = inputError;
+  PrintReport(mc.con, chart);
+  return mc.Output();
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -34,17 +29,11 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(PrintReport, MatchesTheGoldenReportOf1980LineByLine) {
-  const std::string golden = ReadFile(std::string(ASTRO_TEST_DATA_DIR) + "/report_1980.txt");
+  const std::string golden =
+      astrotest::ReadFileText(std::string(ASTRO_TEST_DATA_DIR) + "/report_1980.txt");
   ASSERT_FALSE(golden.empty());
-  const std::string report = Report(astrocore::ComputeChart(kInput1980));
+  const std::string report = Report(astrocore::ComputeChart(kChartInput1980));
   const std::vector<std::string> expected = Lines(golden);
   const std::vector<std::string> actual = Lines(report);
   for (std::size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
@@ -55,7 +44,7 @@ TEST(PrintReport, MatchesTheGoldenReportOf1980LineByLine) {
 }
 
 TEST(PrintReport, ListsTheSectionsInOrder) {
-  const std::vector<std::string> lines = Lines(Report(astrocore::ComputeChart(kInput1980)));
+  const std::vector<std::string> lines = Lines(Report(astrocore::ComputeChart(kChartInput1980)));
   ASSERT_EQ(lines.size(), 3u + 15 + 1 + 12 + 1 + 33 + 1);
   EXPECT_EQ(lines[0], "---------------------------");
   EXPECT_EQ(lines[1], "TIMPUL SIDERAL:18.25190");
@@ -69,7 +58,7 @@ TEST(PrintReport, ListsTheSectionsInOrder) {
 }
 
 TEST(PrintReport, ChartWithoutAspectsGoesStraightToTheEndLine) {
-  astrocore::ChartRecord chart = astrocore::ComputeChart(kInput1980);
+  astrocore::ChartRecord chart = astrocore::ComputeChart(kChartInput1980);
   for (auto& row : chart.aspectGrid) row.fill(0);
   const std::vector<std::string> lines = Lines(Report(chart));
   ASSERT_EQ(lines.size(), 33u);
@@ -78,7 +67,7 @@ TEST(PrintReport, ChartWithoutAspectsGoesStraightToTheEndLine) {
 }
 
 TEST(PrintReport, CuspRoundedUpToAFullTurnPrintsAsTheFirstSign) {
-  astrocore::ChartRecord chart = astrocore::ComputeChart(kInput1980);
+  astrocore::ChartRecord chart = astrocore::ComputeChart(kChartInput1980);
   chart.houseCusp[12] = 359.99996;  // four decimals make it 360
   const std::vector<std::string> lines = Lines(Report(chart));
   EXPECT_EQ(lines[30], "Casa 12   0\xf8 Berbec   0`  0\"  0");
@@ -94,7 +83,7 @@ TEST(PrintReport, PrintsWhateverTheRecordHolds) {
 }
 
 TEST(PrintReport, InputErrorStateSuppressesTheWholeReport) {
-  EXPECT_EQ(Report(astrocore::ComputeChart(kInput1980), true), "");
+  EXPECT_EQ(Report(astrocore::ComputeChart(kChartInput1980), true), "");
 }
 
 }  // namespace

@@ -1,87 +1,23 @@
 // The natalchart program run whole, headless, with scripted standard input: the exact
 // console bytes of its dialogue, and a normal end whatever the input.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "natalchart/place.h"
+#include "support/example_1980.h"
+#include "support/run_program.h"
 
 namespace {
 
-struct ProgramRun {
-  std::string out;
-  bool exited = false;
-  int status = -1;
-  int snapshots = 0;
-};
+using astrotest::ProgramRun;
 
-std::string TempPath(const std::string& name) {
-  return testing::TempDir() + "natal_dialogue_" + std::to_string(getpid()) + "_" + name;
-}
-
-// Runs the program with `input` on standard input and the given window keys; kills it
-// if it has not ended within the time limit (a hang is a failure, not a stuck test).
+// Runs the program with `input` on standard input and the given window keys; a hang ends
+// at the time limit and fails the test instead of stopping the run.
 ProgramRun RunNatalChart(const std::string& input, const std::string& keys = "32,32,32,32") {
-  std::string inPath = TempPath("in");
-  std::string outPath = TempPath("out");
-  std::string shotDir = TempPath("shots");
-  std::filesystem::remove_all(shotDir);
-  std::filesystem::create_directories(shotDir);
-  std::ofstream(inPath, std::ios::binary) << input;
-
-  pid_t child = fork();
-  if (child == 0) {
-    int in = open(inPath.c_str(), O_RDONLY);
-    int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int null = open("/dev/null", O_WRONLY);
-    if (in < 0 || out < 0 || null < 0) _exit(126);
-    dup2(in, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    setenv("WINGRAPH_DRIVER", "headless", 1);
-    setenv("WINGRAPH_KEYS", keys.c_str(), 1);
-    setenv("WINGRAPH_SNAPSHOTS", shotDir.c_str(), 1);
-    execl(ASTRO_NATALCHART_EXE, "natalchart", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  ProgramRun run;
-  if (child < 0) return run;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  run.exited = WIFEXITED(status);
-  run.status = run.exited ? WEXITSTATUS(status) : -1;
-  std::ifstream outFile(outPath, std::ios::binary);
-  std::stringstream text;
-  text << outFile.rdbuf();
-  run.out = text.str();
-  for (const auto& entry : std::filesystem::directory_iterator(shotDir)) {
-    (void)entry;
-    ++run.snapshots;
-  }
-  std::filesystem::remove(inPath);
-  std::filesystem::remove(outPath);
-  std::filesystem::remove_all(shotDir);
-  return run;
+  return astrotest::RunProgram(
+      {.command = {ASTRO_NATALCHART_EXE}, .input = input, .keys = keys, .snapshots = true});
 }
 
 const std::string kHeading =
@@ -98,7 +34,7 @@ const std::string kLatitudePrompt = "Latitudinea locului (S-) (GG.MM):";
 const std::string kHint = "\nPtr.a alege un oras apas\x85 \"1\"\n";
 const std::string kCityPrompt = "Num\x85rul orasului:";
 const std::string kZoneLabel = "Diferenta de fus orar fata de GMT:";
-const std::string kDateAnswers = "1\n1\n1980\n12.00\n";
+const std::string kDateAnswers = astrotest::kDateAnswers1980;
 
 std::string DateDialogue() {
   std::string text = kHeading;
@@ -123,7 +59,7 @@ void ExpectDialogue(const ProgramRun& run, const std::string& dialogue) {
 }
 
 TEST(NatalDialogue, TypedCoordinates) {
-  ProgramRun run = RunNatalChart(kDateAnswers + "0\n-26.06\n44.26\n");
+  ProgramRun run = RunNatalChart(astrotest::kNatalAnswers1980);
   ExpectDialogue(run, DateDialogue() + kTableQuestion + kLongitudePrompt + kLatitudePrompt +
                           kZoneLabel + "-2.00\n");
 }
@@ -184,7 +120,7 @@ TEST_P(NatalSilenceTest, OutputStopsAndTheRunEndsNormally) {
   EXPECT_TRUE(run.exited) << c.name;
   EXPECT_EQ(run.status, 0) << c.name;
   EXPECT_EQ(run.out, c.output) << c.name;
-  EXPECT_EQ(run.snapshots, 4) << c.name;  // the window still shows every screen
+  EXPECT_EQ(run.snapshots.size(), 4u) << c.name;  // the window still shows every screen
 }
 
 std::vector<SilenceCase> SilenceCases() {
@@ -248,18 +184,18 @@ TEST(NatalDialogue, AbsurdNumbersStillEndNormally) {
 }
 
 TEST(NatalWindow, OpensAndClosesAfterItsKeys) {
-  ProgramRun run = RunNatalChart(kDateAnswers + "0\n-26.06\n44.26\n", "32,32,32,32");
+  ProgramRun run = RunNatalChart(astrotest::kNatalAnswers1980, "32,32,32,32");
   EXPECT_TRUE(run.exited);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.snapshots, 4);  // one picture per key wait: two wheels, two grids
+  EXPECT_EQ(run.snapshots.size(), 4u);  // one picture per key wait: two wheels, two grids
 }
 
 TEST(NatalWindow, EndsWhenTheKeyScriptRunsOut) {
   // An arrow key (two codes), then nothing: Esc is held down and every wait passes.
-  ProgramRun run = RunNatalChart(kDateAnswers + "0\n-26.06\n44.26\n", "0,75");
+  ProgramRun run = RunNatalChart(astrotest::kNatalAnswers1980, "0,75");
   EXPECT_TRUE(run.exited);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.snapshots, 4);
+  EXPECT_EQ(run.snapshots.size(), 4u);
 }
 
 }  // namespace

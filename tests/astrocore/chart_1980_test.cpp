@@ -5,11 +5,12 @@
 #include "astrocore/chart.h"
 #include "astrocore/chart_time.h"
 #include "astrocore/houses.h"
+#include "support/example_1980.h"
 
 namespace astrocore {
 namespace {
 
-const ChartInput kInput{1, 1, 1980, 12.00, -2, -26.06, 44.26};
+constexpr ChartInput kInput = astrotest::kChartInput1980;
 
 class Chart1980 : public ::testing::Test {
  protected:

@@ -5,7 +5,8 @@
 #include "chartdraw/wheel_geometry.h"
 #include "chartdraw/wheel_test_chart.h"
 #include "natalchart/wheels.h"
-#include "support/screen_pixels.h"
+#include "support/chart_screen_probe.h"
+#include "support/pixel_box.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 

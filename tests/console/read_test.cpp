@@ -5,9 +5,12 @@
 #include <string>
 
 #include "console/console.h"
-#include "stream_fixture.h"
+#include "support/memory_console.h"
 
 namespace {
+
+using astrotest::Escaped;
+using astrotest::MemoryConsole;
 
 struct RealReadCase {
   const char* input;

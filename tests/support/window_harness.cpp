@@ -1,4 +1,4 @@
-#include "window/window_harness.h"
+#include "support/window_harness.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -6,18 +6,15 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "wingraph/palette.h"
-
-extern char** environ;
 
 namespace windowtest {
 
@@ -33,32 +30,6 @@ Display* AsDisplay(void* connection) {
 // make the call fail instead of ending the test program.
 int IgnoreXError(Display*, XErrorEvent*) {
   return 0;
-}
-
-std::string NameOf(const std::string& entry) {
-  return entry.substr(0, entry.find('='));
-}
-
-std::vector<std::string> ChildEnvironment(const std::vector<std::string>& env,
-                                          const std::vector<std::string>& unset) {
-  std::vector<std::string> result;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    const std::string name = NameOf(entry);
-    bool drop = false;
-    for (const std::string& u : unset) drop = drop || name == u;
-    for (const std::string& v : env) drop = drop || name == NameOf(v);
-    if (!drop) result.push_back(entry);
-  }
-  result.insert(result.end(), env.begin(), env.end());
-  return result;
-}
-
-std::vector<char*> PointersOf(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& t : texts) pointers.push_back(t.data());
-  pointers.push_back(nullptr);
-  return pointers;
 }
 
 // The bit position and width of a colour mask, to pull an 8-bit channel out of a pixel.
@@ -113,10 +84,6 @@ std::string WindowTitle(Display* display, Window window) {
 
 }  // namespace
 
-bool HaveCommand(const std::string& name) {
-  return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 long CountMismatches(const RgbImage& shot, const IndexedPage& page, int scale) {
   if (scale < 1 || shot.width != page.width * scale || shot.height != page.height * scale) {
     return -1;
@@ -145,10 +112,6 @@ bool WritePpm(const RgbImage& image, const std::string& path) {
 bool Process::Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                     const std::vector<std::string>& unset, const std::string& input,
                     const std::string& outputPath, int passFd) {
-  std::vector<std::string> args = argv;
-  std::vector<std::string> environment = ChildEnvironment(env, unset);
-  std::vector<char*> argPointers = PointersOf(args);
-  std::vector<char*> envPointers = PointersOf(environment);
   int inputPipe[2];
   if (pipe2(inputPipe, O_CLOEXEC) != 0) return false;
   const int output = open(outputPath.empty() ? "/dev/null" : outputPath.c_str(),
@@ -158,34 +121,15 @@ bool Process::Start(const std::vector<std::string>& argv, const std::vector<std:
     close(inputPipe[1]);
     return false;
   }
-  const pid_t parent = getpid();
   started_ = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    // Only async-signal-safe calls from here to exec.
-    setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);  // no stray servers or windows when a test dies
-    if (getppid() != parent) _exit(127);
-    dup2(inputPipe[0], 0);
-    dup2(output, 1);
-    dup2(output, 2);
-    if (passFd >= 0) {
-      if (passFd == 3) {
-        fcntl(3, F_SETFD, 0);
-      } else {
-        dup2(passFd, 3);
-      }
-    }
-    execvpe(argPointers[0], argPointers.data(), envPointers.data());
-    _exit(127);
-  }
+  const pid_t pid = astrotest::StartProcess(argv, astrotest::ChildEnvironment(env, unset),
+                                            {inputPipe[0], output, output, passFd});
   close(inputPipe[0]);
   close(output);
   if (pid < 0) {
     close(inputPipe[1]);
     return false;
   }
-  setpgid(pid, pid);
   pid_ = pid;
   ended_ = false;
   exitStatus_ = -1;
@@ -221,9 +165,7 @@ bool Process::WaitExit(Clock::time_point deadline) {
 void Process::Kill() {
   if (pid_ <= 0) return;
   if (Running()) {
-    kill(-pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+    astrotest::KillProcessGroup(pid_);
     ended_ = true;
   }
   pid_ = -1;
@@ -334,11 +276,19 @@ bool VirtualDisplay::SendCloseBox(unsigned long window) {
 }
 
 bool VirtualDisplay::TypeKeys(unsigned long window, const std::string& keys) {
+  std::vector<std::string> command = {"xdotool", "windowfocus", "--sync", std::to_string(window),
+                                      "key",     "--delay",     "0"};
+  for (std::size_t start = 0; start < keys.size();) {
+    const std::size_t end = std::min(keys.find(' ', start), keys.size());
+    if (end > start) command.push_back(keys.substr(start, end - start));
+    start = end + 1;
+  }
   // Bounded, so that a focus that never arrives fails the step instead of hanging it.
-  const std::string command = "DISPLAY=" + name_ + " timeout 30 xdotool windowfocus --sync " +
-                              std::to_string(window) + " key --delay 0 " + keys +
-                              " >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
+  const astrotest::ProgramRun run = astrotest::RunProgram({.command = command,
+                                                           .driver = std::nullopt,
+                                                           .environment = {"DISPLAY=" + name_},
+                                                           .timeLimit = std::chrono::seconds(30)});
+  return run.status == 0;
 }
 
 }  // namespace windowtest

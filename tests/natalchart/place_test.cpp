@@ -1,15 +1,17 @@
 // The city table, the place dialogue and the zone from the longitude.
+#include "natalchart/place.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "console/stream_fixture.h"
-#include "natalchart/place.h"
+#include "support/memory_console.h"
 
 namespace {
 
+using astrotest::MemoryConsole;
 using natalchart::kCityTable;
 
 const std::string kTableQuestion =

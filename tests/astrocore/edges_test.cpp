@@ -9,6 +9,7 @@
 #include "astrocore/chart.h"
 #include "astrocore/chart_time.h"
 #include "astrocore/houses.h"
+#include "support/example_1980.h"
 
 namespace astrocore {
 namespace {
@@ -89,7 +90,7 @@ TEST(Edges, AbsurdInputsGiveASoundRecord) {
   const double absurd[] = {1e9, -1e6, 1e20, -1e20, 1e308, -1e308, kNaN, kInf, -kInf, 4e-320};
   for (int field = 0; field < 7; ++field) {
     for (double value : absurd) {
-      ChartInput input{1, 1, 1980, 12.00, -2, -26.06, 44.26};
+      ChartInput input = astrotest::kChartInput1980;
       double* fields[] = {&input.day,          &input.month,          &input.year,
                           &input.localTime,    &input.zoneDifference, &input.placeLongitude,
                           &input.placeLatitude};
@@ -137,7 +138,7 @@ TEST(Edges, BodyHousesFindAHouseEvenWhenCuspsAreDisordered) {
 }
 
 TEST(Edges, BodyOnACuspBelongsToTheHouseThatBeginsThere) {
-  ChartRecord chart = ComputeChart({1, 1, 1980, 12.00, -2, -26.06, 44.26});
+  ChartRecord chart = ComputeChart(astrotest::kChartInput1980);
   chart.bodyLongitude[kSun] = chart.houseCusp[3];
   chart.bodyLongitude[kMoon] = chart.houseCusp[12];
   chart.bodyLongitude[kMercury] = 359.9;  // between cusp 12 and a full turn

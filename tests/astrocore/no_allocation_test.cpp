@@ -6,6 +6,7 @@
 #include <new>
 
 #include "astrocore/chart.h"
+#include "support/example_1980.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -27,7 +28,7 @@ namespace astrocore {
 namespace {
 
 TEST(ComputeChart, AllocatesNothing) {
-  const ChartInput input{1, 1, 1980, 12.00, -2, -26.06, 44.26};
+  const ChartInput input = astrotest::kChartInput1980;
   const long before = allocations.load();
   volatile double sink = 0;
   for (int i = 0; i < 10; ++i) sink = sink + ComputeChart(input).bodyLongitude[kSun];

@@ -1,4 +1,5 @@
-// A console over an in-memory input text and an in-memory output.
+// A console over an in-memory input text and an in-memory output, for the dialogue and
+// report tests.
 #pragma once
 
 #include <cstdio>
@@ -8,9 +9,11 @@
 
 #include "console/console.h"
 
+namespace astrotest {
+
 class MemoryConsole {
  public:
-  explicit MemoryConsole(const std::string& input) : input_(input) {
+  explicit MemoryConsole(const std::string& input = "") : input_(input) {
     // fmemopen refuses a zero-length buffer; an empty input is a stream at its end.
     in_ =
         input_.empty() ? std::fopen("/dev/null", "r") : fmemopen(input_.data(), input_.size(), "r");
@@ -58,3 +61,5 @@ inline std::string Escaped(std::string_view bytes) {
   }
   return text;
 }
+
+}  // namespace astrotest

@@ -7,7 +7,8 @@
 #include "chartdraw/glyphs.h"
 #include "natalchart/grid_screens.h"
 #include "natalchart/program.h"
-#include "support/screen_pixels.h"
+#include "support/chart_screen_probe.h"
+#include "support/example_1980.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 
@@ -24,7 +25,7 @@ using chartdraw::DrawBodyGlyph;
 // 15 spread so that no other pair matters. Aspects are set by hand.
 astrocore::ChartRecord GridChart() {
   astrocore::ChartRecord chart;
-  chart.input = astrocore::ChartInput{1, 1, 1980, 12, -2, -26.06, 44.26};
+  chart.input = astrotest::kChartInput1980;
   chart.bodyLongitude = {0, 350, 10, 100, 280, 33, 47, 61, 75, 89, 103, 117, 131, 145, 159, 173};
   return chart;
 }

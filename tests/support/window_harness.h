@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/indexed_png.h"
+#include "support/run_program.h"
 
 namespace windowtest {
 
@@ -24,7 +25,7 @@ inline constexpr auto kPatience = std::chrono::seconds(30);
 inline constexpr auto kPatience = std::chrono::seconds(10);
 #endif
 
-bool HaveCommand(const std::string& name);
+using astrotest::HaveCommand;
 
 // A page as the program left it: palette indices, as in a headless snapshot.
 using IndexedPage = astrotest::IndexedImage;

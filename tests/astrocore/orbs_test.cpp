@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "astrocore/orbs.h"
+
+#include <gtest/gtest.h>
 
 namespace astrocore {
 namespace {

@@ -1,15 +1,8 @@
 // The natal program run headless for the 1980 Bucharest chart: the four snapshots show the
 // name wheel, the glyph wheel, grid A and grid B, each checked by a few landmarks.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cmath>
-#include <cstddef>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
-#include <string>
 #include <string_view>
 
 #include "astrocore/chart.h"
@@ -17,14 +10,15 @@
 #include "chartdraw/wheel_geometry.h"
 #include "natalchart/wheels.h"
 #include "support/indexed_png.h"
-#include "support/screen_pixels.h"
+#include "support/chart_screen_probe.h"
+#include "support/example_1980.h"
+#include "support/run_program.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
 
 namespace natalchart {
 namespace {
 
-namespace fs = std::filesystem;
 using astrotest::ColourNear;
 using astrotest::Coverage;
 using astrotest::Covers;
@@ -39,18 +33,6 @@ constexpr double kDeg = std::numbers::pi / 180;
 constexpr WheelGeometry kNatal{219, 419, 239};
 constexpr std::string_view kCaption = "Data:  1- 1-1980 ora: 12.00";
 
-// An 8-bit indexed PNG read back into page 0 of a 640 x 480 memory device.
-bool LoadSnapshot(const fs::path& path, wingraph::Device& dev) {
-  dev = wingraph::MakeMemoryDevice(640, 480);
-  astrotest::IndexedImage image;
-  if (!astrotest::ReadIndexedPng(path.string(), image) || image.width != 640 ||
-      image.height != 480) {
-    return false;
-  }
-  dev.pages[0] = std::move(image.pixels);
-  return true;
-}
-
 // On how many of 36 directions, 10 degrees apart, the ring of radius r shows in the colour.
 int RingAngles(const wingraph::Device& screen, int r, int colour) {
   int n = 0;
@@ -64,24 +46,19 @@ int RingAngles(const wingraph::Device& screen, int r, int colour) {
 class NatalScreens : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char pattern[] = "/tmp/natal-screens-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::ofstream(dir_ / "input.txt") << "1\n1\n1980\n12.00\n0\n-26.06\n44.26\n";
-    const std::string command =
-        "WINGRAPH_DRIVER=headless WINGRAPH_KEYS=32,32,32,32 WINGRAPH_SNAPSHOTS='" + dir_.string() +
-        "' '" ASTRO_NATALCHART_EXE "' < '" + (dir_ / "input.txt").string() + "' > '" +
-        (dir_ / "report.txt").string() + "' 2>&1";
-    status_ = std::system(command.c_str());
-    chart_ = astrocore::ComputeChart(astrocore::ChartInput{1, 1, 1980, 12.00, -2, -26.06, 44.26});
+    run_ = astrotest::RunProgram({.command = {ASTRO_NATALCHART_EXE},
+                                  .input = astrotest::kNatalAnswers1980,
+                                  .keys = "32,32,32,32",
+                                  .snapshots = true});
+    chart_ = astrocore::ComputeChart(astrotest::kChartInput1980);
   }
-  static void TearDownTestSuite() { fs::remove_all(dir_); }
+  static void TearDownTestSuite() { run_ = {}; }
 
+  // A 640 x 480 snapshot, as page 0 of a memory device.
   static wingraph::Device Screen(int number) {
-    wingraph::Device dev;
-    char name[32];
-    std::snprintf(name, sizeof name, "screen-%03d.png", number);
-    EXPECT_TRUE(LoadSnapshot(dir_ / name, dev)) << name;
+    wingraph::Device dev = astrotest::SnapshotDevice(run_, number);
+    EXPECT_EQ(dev.width, 640);
+    EXPECT_EQ(dev.height, 480);
     return dev;
   }
 
@@ -98,19 +75,13 @@ class NatalScreens : public ::testing::Test {
     EXPECT_EQ(Covers(screen, sun, wingraph::kLightGreen).missing, 0);
   }
 
-  static inline fs::path dir_;
-  static inline int status_ = -1;
+  static inline astrotest::ProgramRun run_;
   static inline astrocore::ChartRecord chart_;
 };
 
 TEST_F(NatalScreens, RunEndsNormallyAfterFourScreens) {
-  EXPECT_EQ(status_, 0);
-  for (int n = 1; n <= 4; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "screen-%03d.png", n);
-    EXPECT_TRUE(fs::exists(dir_ / name)) << name;
-  }
-  EXPECT_FALSE(fs::exists(dir_ / "screen-005.png"));
+  EXPECT_EQ(run_.status, 0);
+  EXPECT_EQ(run_.snapshots.size(), 4u);
 }
 
 TEST_F(NatalScreens, FirstIsTheNameWheel) {
