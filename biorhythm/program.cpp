@@ -8,11 +8,13 @@ namespace biorhythm {
 int RunBiorhythm(console::Console& con, wingraph::Device& dev, const BiorhythmOptions& options) {
   (void)options;
   ProgramState state = RunDialogue(con);
+  if (console::InputEndedOnTerminal(con)) return 1;
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   ShowChart(dev, state);
   RunKeyLoop(dev, state);
   wingraph::CloseGraph(dev);
-  return 0;
+  console::ReportInputFailure(con, kProgramName);
+  return console::InputFailed(con) ? 1 : 0;
 }
 
 }  // namespace biorhythm

@@ -9,6 +9,7 @@
 
 namespace biorhythm {
 
+inline constexpr std::string_view kProgramName = "biorhythm";
 inline constexpr std::string_view kWindowTitle = "BIORITMURI";
 inline constexpr int kWindowMode = wingraph::kMode640x480;
 

@@ -8,10 +8,12 @@ namespace chartanim {
 int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOptions& options) {
   (void)options;
   const AnimationClock clock = ReadAnimationClock(con);
+  if (console::InputEndedOnTerminal(con)) return 1;
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   RunAnimation(dev, clock);
   wingraph::CloseGraph(dev);
-  return 0;
+  console::ReportInputFailure(con, kProgramName);
+  return console::InputFailed(con) ? 1 : 0;
 }
 
 }  // namespace chartanim

@@ -9,6 +9,7 @@
 
 namespace chartanim {
 
+inline constexpr std::string_view kProgramName = "chartanim";
 inline constexpr std::string_view kWindowTitle = "ASTROGRAMA ANIMATA";
 inline constexpr int kWindowMode = wingraph::kMode800x600;
 

@@ -21,6 +21,11 @@ namespace console {
 namespace {
 
 constexpr int kEsc = 27;
+// Shown on a terminal when an answer is not a number, before the question comes again:
+// "Not a number; try once more."
+constexpr std::string_view kNotANumberNote = "Nu este un num\x85r; mai \x8Cncearc\x85 o dat\x85.";
+// The longest part of a wrong answer quoted on standard error.
+constexpr std::size_t kQuotedAnswerLength = 40;
 // Longer answers are not taken as numbers (no one types a number that long).
 constexpr std::size_t kMaxTokenLength = 4096;
 
@@ -127,6 +132,46 @@ unsigned WholeModulo(std::string_view text, unsigned modulus) {
   return static_cast<unsigned>(r);
 }
 
+// Remembers the first failed answer and begins the input-error state. At the end of
+// input on a terminal the cursor still stands after the question: end its line, so the
+// shell's prompt starts on a line of its own.
+void FailAnswer(Console& con, bool ended, std::string_view answer) {
+  if (ended && con.terminalInput && con.out != nullptr) {
+    std::fputc('\n', con.out);
+    std::fflush(con.out);
+  }
+  con.inputError = true;
+  con.inputEnded = ended;
+  con.failedPrompt = con.lastPrompt;
+  con.failedAnswer.assign(answer.substr(0, kQuotedAnswerLength));
+}
+
+// On a terminal a wrong answer is asked again; true when the question was asked again.
+bool AskAgain(Console& con) {
+  if (!con.terminalInput) return false;
+  WriteBytes(con, kNotANumberNote);
+  WriteBytes(con, "\n");
+  WriteBytes(con, con.lastPrompt);
+  if (con.out != nullptr) std::fflush(con.out);
+  return true;
+}
+
+// Printable ASCII as it is, every other byte as \xNN, so the error line stays one line.
+std::string Quoted(std::string_view bytes) {
+  std::string text = "\"";
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
+      text += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      text += escaped;
+    }
+  }
+  return text + "\"";
+}
+
 bool CodesetIsUtf8() {
   locale_t loc = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
   if (loc == static_cast<locale_t>(0)) return false;
@@ -141,6 +186,7 @@ bool CodesetIsUtf8() {
 
 Console StandardConsole() {
   Console con = StreamConsole(stdin, stdout);
+  con.err = stderr;
   con.terminalInput = isatty(STDIN_FILENO) == 1;
   bool utf8 = CodesetIsUtf8();
   con.utf8Output = utf8 && isatty(STDOUT_FILENO) == 1;
@@ -161,6 +207,7 @@ Console StreamConsole(std::FILE* in, std::FILE* out) {
 
 void WritePrompt(Console& con, std::string_view text) {
   if (con.inputError) return;
+  con.lastPrompt.assign(text);
   WriteBytes(con, text);
   if (con.out != nullptr) std::fflush(con.out);
 }
@@ -179,21 +226,31 @@ double ReadReal(Console& con) {
   if (con.inputError) return 0;
   std::string token;
   double value = 0;
-  if (!ReadToken(con, token) || !IsRealNumberText(token) || !RealValue(token, value)) {
-    con.inputError = true;
-    return 0;
+  for (;;) {
+    if (!ReadToken(con, token)) {
+      FailAnswer(con, true, "");
+      return 0;
+    }
+    if (IsRealNumberText(token) && RealValue(token, value)) return value;
+    if (!AskAgain(con)) break;
   }
-  return value;
+  FailAnswer(con, false, token);
+  return 0;
 }
 
 unsigned ReadWhole(Console& con, unsigned modulus) {
   if (con.inputError) return 0;
   std::string token;
-  if (!ReadToken(con, token) || !IsWholeNumberText(token)) {
-    con.inputError = true;
-    return 0;
+  for (;;) {
+    if (!ReadToken(con, token)) {
+      FailAnswer(con, true, "");
+      return 0;
+    }
+    if (IsWholeNumberText(token)) return WholeModulo(token, modulus);
+    if (!AskAgain(con)) break;
   }
-  return WholeModulo(token, modulus);
+  FailAnswer(con, false, token);
+  return 0;
 }
 
 std::string ReadLine(Console& con) {
@@ -201,7 +258,7 @@ std::string ReadLine(Console& con) {
   std::string line;
   int c = GetByte(con);
   if (c == EOF) {
-    con.inputError = true;
+    FailAnswer(con, true, "");
     return {};
   }
   while (c != EOF && c != '\n') {
@@ -218,10 +275,32 @@ int ReadSingleKey(Console& con) {
   if (con.out != nullptr) std::fflush(con.out);
   int key = con.terminalInput ? ReadTerminalKey(fileno(con.in), con.utf8Input) : GetByte(con);
   if (key == EOF) {
-    con.inputError = true;
+    FailAnswer(con, true, "");
     return kEsc;
   }
   return key;
+}
+
+bool InputFailed(const Console& con) {
+  return con.inputError;
+}
+
+bool InputEndedOnTerminal(const Console& con) {
+  return con.inputEnded && con.terminalInput;
+}
+
+void ReportInputFailure(const Console& con, std::string_view program) {
+  if (!con.inputError || con.err == nullptr) return;
+  std::string line(program);
+  if (con.inputEnded) {
+    line += ": the input ended at the question " + Quoted(con.failedPrompt);
+  } else {
+    line += ": the answer to " + Quoted(con.failedPrompt) +
+            " is not a number: " + Quoted(con.failedAnswer);
+  }
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), con.err);
+  std::fflush(con.err);
 }
 
 }  // namespace console

@@ -17,9 +17,16 @@ struct Console {
   bool utf8Output = false;  // out is a UTF-8 terminal: show code page 437 bytes as characters
   bool utf8Input = false;   // in is a UTF-8 terminal: turn typed characters into code page 437
   bool terminalInput = false;
+  std::FILE* err = nullptr;  // where a failed answer is reported (see ReportInputFailure)
+
+  // The first answer that failed, kept for the one line on standard error at the end.
+  std::string lastPrompt;    // the question last asked
+  std::string failedPrompt;  // the question whose answer failed
+  std::string failedAnswer;  // what was read instead of a number
+  bool inputEnded = false;   // the answer failed because the input ended
 };
 
-// The process's standard input and output, with the terminal and the locale's character
+// The process's standard input, output and error, with the terminal and the locale's character
 // set detected (only queried: number formatting stays as it is). Standard input on a
 // terminal is made unbuffered, so a single-key read sees exactly the keys not yet read;
 // call this before anything reads standard input.
@@ -55,5 +62,19 @@ std::string ReadLine(Console& con);
 // input-error state) and in the input-error state, so a listing waiting for Esc ends.
 // On a terminal an arrow or function key gives 0, not Esc.
 int ReadSingleKey(Console& con);
+
+// On a terminal an answer that is not a number is not a failure: the console says so in a
+// short line and asks the same question again, and only the end of input (Ctrl-D) fails.
+// From a pipe or a file the first failure begins the input-error state as described above.
+
+// Whether an answer failed (not a number, or the end of input) during the run.
+bool InputFailed(const Console& con);
+// Whether the user ended the input at a question on a terminal: the program should stop
+// at once, without opening its window.
+bool InputEndedOnTerminal(const Console& con);
+// One line on `con.err` naming the question and what was read instead of a number, or
+// that the input ended there: "natalchart: the answer to "Ziua=" is not a number: "12a"".
+// Nothing when no answer failed.
+void ReportInputFailure(const Console& con, std::string_view program);
 
 }  // namespace console

@@ -243,7 +243,8 @@ inline void FuzzNatalChart(const std::uint8_t* data, std::size_t size) {
   setenv("WINGRAPH_KEYS", input.keys.c_str(), 1);
   FuzzConsole fc(input.console, input.consoleSize, input.flags);
   wingraph::Device dev;
-  Require(natalchart::RunNatalChart(fc.con, dev) == 0, "natalchart ends with status 0");
+  Require(natalchart::RunNatalChart(fc.con, dev) == (console::InputFailed(fc.con) ? 1 : 0),
+          "natalchart ends with status 1 exactly when an answer failed");
   Require(!wingraph::IsGraphOpen(dev), "natalchart closes its window");
 }
 
@@ -252,7 +253,8 @@ inline void FuzzChartAnim(const std::uint8_t* data, std::size_t size) {
   setenv("WINGRAPH_KEYS", input.keys.c_str(), 1);
   FuzzConsole fc(input.console, input.consoleSize, input.flags);
   wingraph::Device dev;
-  Require(chartanim::RunChartAnim(fc.con, dev) == 0, "chartanim ends with status 0");
+  Require(chartanim::RunChartAnim(fc.con, dev) == (console::InputFailed(fc.con) ? 1 : 0),
+          "chartanim ends with status 1 exactly when an answer failed");
   Require(!wingraph::IsGraphOpen(dev), "chartanim closes its window at Esc");
 }
 
@@ -269,7 +271,8 @@ inline void FuzzBiorhythm(const std::uint8_t* data, std::size_t size) {
   {
     FuzzConsole fc(input.console, input.consoleSize, input.flags);
     wingraph::Device dev;
-    Require(biorhythm::RunBiorhythm(fc.con, dev) == 0, "biorhythm ends with status 0");
+    Require(biorhythm::RunBiorhythm(fc.con, dev) == (console::InputFailed(fc.con) ? 1 : 0),
+            "biorhythm ends with status 1 exactly when an answer failed");
     Require(!wingraph::IsGraphOpen(dev), "biorhythm closes its window at Esc");
   }
   FuzzConsole fc(input.console, input.consoleSize, input.flags);

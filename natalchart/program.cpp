@@ -62,6 +62,7 @@ void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options) {
   (void)options;
   const astrocore::ChartInput input = ReadChartInput(con);
+  if (console::InputEndedOnTerminal(con)) return 1;
   const astrocore::ChartRecord chart = astrocore::ComputeChart(input);
   PrintReport(con, chart);
   console::Flush(con);
@@ -69,7 +70,8 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   ShowChartScreens(dev, chart);
   wingraph::CloseGraph(dev);
-  return 0;
+  console::ReportInputFailure(con, kProgramName);
+  return console::InputFailed(con) ? 1 : 0;
 }
 
 }  // namespace natalchart

@@ -115,7 +115,9 @@ TEST(BiorhythmProgram, DrawsTheChartAndStepsWithTheLeftArrow) {
 TEST(BiorhythmProgram, SurvivesAHugeNameAndTheEndOfInput) {
   const ProgramRun run =
       RunBiorhythm(std::string(std::size_t{1} << 20, '\xfe') + "\n", "0,77,0,80,65,27");
-  ASSERT_EQ(run.status, 0);
+  // The window still shows the chart; the answers that never came make the run fail.
+  ASSERT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "biorhythm: the input ended at the question \"Anul=\"\n");
   EXPECT_EQ(run.snapshots.size(), 6u);
   const wingraph::Device screen = astrotest::SnapshotDevice(run, 6);
   ASSERT_EQ(screen.width, 640);

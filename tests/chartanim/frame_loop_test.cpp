@@ -27,13 +27,14 @@ const char kDialogue[] =
 struct FrameRun {
   int status = -1;
   std::string transcript;
+  std::string err;
   std::vector<std::vector<std::uint8_t>> snapshots;  // palette indices of each saved page
 };
 
 FrameRun RunChartanim(const std::string& typed, const std::string& keys) {
   const astrotest::ProgramRun run = astrotest::RunProgram(
       {.command = {ASTRO_CHARTANIM_EXE}, .input = typed, .keys = keys, .snapshots = true});
-  FrameRun frames{run.status, run.out, {}};
+  FrameRun frames{run.status, run.out, run.err, {}};
   for (int n = 1; n <= static_cast<int>(run.snapshots.size()); ++n) {
     astrotest::IndexedImage image;
     EXPECT_TRUE(astrotest::ReadSnapshot(run, n, image));
@@ -79,7 +80,8 @@ TEST(ChartanimProgram, EscAsTheFirstKeyShowsOnlyTheEmptyPage) {
 // but the window still opens and the animation runs.
 TEST(ChartanimProgram, AnimatesEvenAfterAnAnswerThatIsNotANumber) {
   const FrameRun run = RunChartanim("x\n1\n1980\n12.00\n60\n-26.06\n44.26\n", "32,32,27");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "chartanim: the answer to \"Ziua=\" is not a number: \"x\"\n");
   EXPECT_EQ(run.transcript, "Ziua=");
   ASSERT_EQ(run.snapshots.size(), 3u);
   EXPECT_TRUE(AllBlack(run.snapshots[0]));

@@ -1,11 +1,13 @@
 // The four programs against bad input: the end of input and a non-number at every
 // question, lines of a megabyte, every byte value, and forty keys typed ahead. Each run
-// must end by itself with status 0, write nothing to standard error and, once an answer
-// has failed, write nothing after the question that failed.
+// must end by itself and, once an answer has failed, write nothing after the question
+// that failed. A run whose answers were all good ends with status 0 and writes nothing to
+// standard error; a failed answer gives status 1 and one line on standard error.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,12 +43,34 @@ std::string Tail(const std::string& text) {
   return text.size() > 200 ? "..." + text.substr(text.size() - 200) : text;
 }
 
-void ExpectCleanRun(const ProgramRun& run) {
+void ExpectEndedByItself(const ProgramRun& run) {
   EXPECT_TRUE(run.started);
   EXPECT_FALSE(run.timedOut) << "still running after 20 s";
   EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
+}
+
+void ExpectCleanRun(const ProgramRun& run) {
+  ExpectEndedByItself(run);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
+}
+
+// Status 1 and one line on standard error that names the program and says `what`.
+void ExpectFailedRun(const ProgramRun& run, const std::string& program, const std::string& what) {
+  ExpectEndedByItself(run);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.starts_with(program + ": ")) << run.err;
+  EXPECT_NE(run.err.find(what), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+}
+
+// Either outcome, but status and standard error agree.
+void ExpectCleanOrFailedRun(const ProgramRun& run, const std::string& program) {
+  if (run.status == 0) {
+    ExpectCleanRun(run);
+  } else {
+    ExpectFailedRun(run, program, "");
+  }
 }
 
 // One question of a dialogue: the text that ends the output when its answer fails, and a
@@ -62,6 +86,11 @@ struct Dialogue {
   const char* exe;
   std::vector<Question> questions;
 };
+
+// The command name, which begins the program's error line.
+std::string ProgramOf(const Dialogue& dialogue) {
+  return std::filesystem::path(dialogue.exe).filename().string();
+}
 
 std::string AllBytes() {
   std::string bytes;
@@ -148,7 +177,7 @@ TEST_P(BadInput, EndOfInputAtEveryQuestion) {
   for (std::size_t k = 0; k < dialogue.questions.size(); ++k) {
     SCOPED_TRACE("question " + std::to_string(k + 1));
     const ProgramRun run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, k), "");
-    ExpectCleanRun(run);
+    ExpectFailedRun(run, ProgramOf(dialogue), "the input ended at the question");
     EXPECT_TRUE(EndsWith(run.out, dialogue.questions[k].lastOutput)) << Tail(run.out);
   }
 }
@@ -169,7 +198,7 @@ TEST_P(BadInput, BadAnswerAtEveryNumericQuestion) {
       SCOPED_TRACE("question " + std::to_string(k + 1) + ", bad answer " + std::to_string(b));
       const ProgramRun run =
           RunProgram(dialogue.exe, PrefixAnswers(dialogue, k) + badAnswers[b] + "1\n2\n3\n", "");
-      ExpectCleanRun(run);
+      ExpectFailedRun(run, ProgramOf(dialogue), "is not a number");
       EXPECT_TRUE(EndsWith(run.out, dialogue.questions[k].lastOutput)) << Tail(run.out);
     }
   }
@@ -188,7 +217,8 @@ TEST_P(BadInput, MegabyteLinesAroundGoodAnswers) {
                                             answer + " " + std::string(kMegabyte, 'z') + "\n"};
     for (const std::string& line : lines) {
       const ProgramRun run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, k) + line, "");
-      ExpectCleanRun(run);
+      // The input ends at the next question.
+      ExpectFailedRun(run, ProgramOf(dialogue), "the input ended at the question");
       EXPECT_TRUE(EndsWith(run.out, dialogue.questions[k + 1].lastOutput)) << Tail(run.out);
     }
   }
@@ -199,7 +229,7 @@ TEST_P(BadInput, AllByteValuesAfterEveryQuestion) {
   for (std::size_t k = 0; k <= dialogue.questions.size(); ++k) {
     SCOPED_TRACE("after question " + std::to_string(k));
     const ProgramRun run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, k) + AllBytes(), "");
-    ExpectCleanRun(run);
+    ExpectCleanOrFailedRun(run, ProgramOf(dialogue));
   }
 }
 
@@ -237,8 +267,10 @@ TEST_P(FortyKeys, TypedAheadKeysEndCleanly) {
   ExpectCleanRun(RunProgram(c.exe, input, kFortyKeys));
   // The same keys with no console input: nothing after the first question.
   const ProgramRun run = RunProgram(c.exe, "", kFortyKeys);
-  ExpectCleanRun(run);
-  if (c.dialogue >= 0) {
+  if (c.dialogue < 0) {
+    ExpectCleanRun(run);
+  } else {
+    ExpectFailedRun(run, c.name, "the input ended at the question");
     EXPECT_TRUE(EndsWith(run.out, Dialogues()[c.dialogue].questions[0].lastOutput)) << run.out;
   }
 }

@@ -101,7 +101,8 @@ TEST(NatalDialogue, CityNumberOutsideTheTableIsAskedAgain) {
 }
 
 // Once an answer is not a number the console falls silent for the rest of the run: the
-// whole output is what was written before it, and the program still ends normally.
+// whole output is what was written before it and the window still shows every screen,
+// but the run ends with status 1 and one line on standard error.
 struct SilenceCase {
   std::string name;
   std::string input;
@@ -114,11 +115,13 @@ void PrintTo(const SilenceCase& c, std::ostream* os) {
 
 class NatalSilenceTest : public testing::TestWithParam<SilenceCase> {};
 
-TEST_P(NatalSilenceTest, OutputStopsAndTheRunEndsNormally) {
+TEST_P(NatalSilenceTest, OutputStopsAndTheRunFails) {
   const SilenceCase& c = GetParam();
   ProgramRun run = RunNatalChart(c.input);
   EXPECT_TRUE(run.exited) << c.name;
-  EXPECT_EQ(run.status, 0) << c.name;
+  EXPECT_EQ(run.status, 1) << c.name;
+  EXPECT_TRUE(run.err.starts_with("natalchart: ")) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   EXPECT_EQ(run.out, c.output) << c.name;
   EXPECT_EQ(run.snapshots.size(), 4u) << c.name;  // the window still shows every screen
 }
