@@ -45,15 +45,11 @@ constexpr std::array<cmdline::OptionSpec, 1> kSpecs = {{{"save", true}}};
 bool ReadBiorhythmOptions(int argc, char* const argv[], BiorhythmOptions& options, int& status,
                           std::FILE* out, std::FILE* err) {
   const cmdline::ProgramText text{"biorhythm", kHelp, ""};
-  const cmdline::Arguments arguments = cmdline::ParseArguments(argc, argv, text, kSpecs, out, err);
-  if (arguments.stop) {
-    status = arguments.status;
-    return false;
-  }
-  for (const cmdline::OptionValue& option : arguments.options) {
+  const auto take = [&](const cmdline::OptionValue& option) {
     if (option.name == "save") options.saveDir = option.value;
-  }
-  return true;
+    return true;
+  };
+  return cmdline::ReadOptions(argc, argv, text, kSpecs, take, status, out, err);
 }
 
 }  // namespace biorhythm

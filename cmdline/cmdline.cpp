@@ -101,6 +101,24 @@ Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
   return arguments;
 }
 
+bool ReadOptions(int argc, char* const argv[], const ProgramText& text,
+                 std::span<const OptionSpec> specs,
+                 const std::function<bool(const OptionValue&)>& take, int& status, std::FILE* out,
+                 std::FILE* err) {
+  const Arguments arguments = ParseArguments(argc, argv, text, specs, out, err);
+  if (arguments.stop) {
+    status = arguments.status;
+    return false;
+  }
+  for (const OptionValue& option : arguments.options) {
+    if (!take(option)) {
+      status = kExitUsage;
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ParseUtcOffset(std::string_view text, double& hours) {
   if (text.empty() || text.size() > 32) return false;
   const std::string copy(text);
@@ -115,6 +133,14 @@ bool ParseUtcOffset(std::string_view text, double& hours) {
   }
   hours = value;
   return true;
+}
+
+bool TakeUtcOffset(const OptionValue& option, std::string_view program, std::FILE* err,
+                   double& hours) {
+  if (ParseUtcOffset(option.value, hours)) return true;
+  ReportUsageError(err, program,
+                   "--" + option.name + " wants hours from -14 to 14, not '" + option.value + "'");
+  return false;
 }
 
 }  // namespace cmdline

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,15 @@ struct Arguments {
 Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
                          std::span<const OptionSpec> specs, std::FILE* out, std::FILE* err);
 
+// ParseArguments, then `take` for each of the program's own options in the order given;
+// `take` returns false for a wrong value after saying so on `err` (ReportUsageError).
+// True: run the program. False: end at once with `status` (0 after --help or --version, 2
+// after a wrong option or value).
+bool ReadOptions(int argc, char* const argv[], const ProgramText& text,
+                 std::span<const OptionSpec> specs,
+                 const std::function<bool(const OptionValue&)>& take, int& status, std::FILE* out,
+                 std::FILE* err);
+
 // "natalchart: <message> (see 'natalchart --help')" on one line.
 void ReportUsageError(std::FILE* err, std::string_view program, std::string_view message);
 
@@ -52,5 +62,9 @@ inline constexpr double kMaxUtcOffset = 14;  // the zones in use run from -12 to
 // Hours east of Greenwich such as "+3", "-5" or "5.5": the whole text a plain decimal
 // number from -14 to 14.
 bool ParseUtcOffset(std::string_view text, double& hours);
+// ParseUtcOffset of an option's value; a wrong value is one line on `err` through
+// ReportUsageError, and false.
+bool TakeUtcOffset(const OptionValue& option, std::string_view program, std::FILE* err,
+                   double& hours);
 
 }  // namespace cmdline

@@ -55,28 +55,14 @@ bool ReadNatalOptions(int argc, char* const argv[], NatalOptions& options, int& 
   const cmdline::ProgramText text{
       "natalchart", kHelp,
       "Precise positions (--precise): " + std::string(astrocore::PreciseEphemerisName()) + "\n"};
-  const cmdline::Arguments arguments = cmdline::ParseArguments(argc, argv, text, kSpecs, out, err);
-  if (arguments.stop) {
-    status = arguments.status;
-    return false;
-  }
-  for (const cmdline::OptionValue& option : arguments.options) {
-    if (option.name == "precise") {
-      options.precise = true;
-    } else if (option.name == "utc-offset") {
-      if (!cmdline::ParseUtcOffset(option.value, options.utcOffsetHours)) {
-        cmdline::ReportUsageError(
-            err, text.program,
-            "--utc-offset wants hours from -14 to 14, not '" + option.value + "'");
-        status = cmdline::kExitUsage;
-        return false;
-      }
-      options.utcOffsetGiven = true;
-    } else if (option.name == "save") {
-      options.saveDir = option.value;
-    }
-  }
-  return true;
+  const auto take = [&](const cmdline::OptionValue& option) {
+    if (option.name == "precise") options.precise = true;
+    if (option.name == "save") options.saveDir = option.value;
+    if (option.name != "utc-offset") return true;
+    options.utcOffsetGiven = true;
+    return cmdline::TakeUtcOffset(option, text.program, err, options.utcOffsetHours);
+  };
+  return cmdline::ReadOptions(argc, argv, text, kSpecs, take, status, out, err);
 }
 
 }  // namespace natalchart

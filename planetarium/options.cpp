@@ -43,18 +43,12 @@ constexpr std::array<cmdline::OptionSpec, 1> kSpecs = {{{"birth-date", true}}};
 bool ReadPlanetariumOptions(int argc, char* const argv[], PlanetariumOptions& options, int& status,
                             std::FILE* out, std::FILE* err) {
   const cmdline::ProgramText text{"planetarium", kHelp, ""};
-  const cmdline::Arguments arguments = cmdline::ParseArguments(argc, argv, text, kSpecs, out, err);
-  if (arguments.stop) {
-    status = arguments.status;
-    return false;
-  }
-  for (const cmdline::OptionValue& option : arguments.options) {
-    if (option.name == "birth-date") {
-      // Checked and applied with the clock line's age rule; see the planetarium program.
-      options.birthDateGiven = true;
-    }
-  }
-  return true;
+  const auto take = [&](const cmdline::OptionValue& option) {
+    // Checked and applied with the clock line's age rule; see the planetarium program.
+    if (option.name == "birth-date") options.birthDateGiven = true;
+    return true;
+  };
+  return cmdline::ReadOptions(argc, argv, text, kSpecs, take, status, out, err);
 }
 
 }  // namespace planetarium
