@@ -6,6 +6,7 @@
 #include "wingraph/wingraph.h"
 
 int main() {
+  if (!wingraph::PrepareGraphFor("biorhythm")) return 1;  // before any question is asked
   console::Console con = console::StandardConsole();
   biorhythm::ProgramState state = biorhythm::RunDialogue(con);
 

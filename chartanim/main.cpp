@@ -5,6 +5,7 @@
 #include "wingraph/wingraph.h"
 
 int main() {
+  if (!wingraph::PrepareGraphFor("chartanim")) return 1;  // before any question is asked
   console::Console con = console::StandardConsole();
   const chartanim::AnimationClock clock = chartanim::ReadAnimationClock(con);
   wingraph::Device dev;

@@ -45,6 +45,7 @@ astrocore::ChartInput ReadChartInput(console::Console& con) {
 }
 
 int RunNatalChart(console::Console& con, wingraph::Device& dev) {
+  if (!wingraph::PrepareGraphFor("natalchart")) return 1;  // before any question is asked
   astrocore::ChartInput input = ReadChartInput(con);
   astrocore::ChartRecord chart = astrocore::ComputeChart(input);
   PrintReport(con, chart);

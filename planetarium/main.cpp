@@ -3,6 +3,7 @@
 #include "wingraph/wingraph.h"
 
 int main() {
+  if (!wingraph::PrepareGraphFor("planetarium")) return 1;  // glyphs render while the window opens
   wingraph::Device dev;
   planetarium::RunPlanetarium(dev);
   return 0;
