@@ -7,6 +7,7 @@ namespace biorhythm {
 
 int RunBiorhythm(console::Console& con, wingraph::Device& dev, const BiorhythmOptions& options) {
   (void)options;
+  if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   ProgramState state = RunDialogue(con);
   if (console::InputEndedOnTerminal(con)) return 1;
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);

@@ -7,6 +7,7 @@ namespace chartanim {
 
 int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOptions& options) {
   (void)options;
+  if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   const AnimationClock clock = ReadAnimationClock(con);
   if (console::InputEndedOnTerminal(con)) return 1;
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);

@@ -61,6 +61,7 @@ void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart
 
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options) {
   (void)options;
+  if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   const astrocore::ChartInput input = ReadChartInput(con);
   if (console::InputEndedOnTerminal(con)) return 1;
   const astrocore::ChartRecord chart = astrocore::ComputeChart(input);

@@ -6,6 +6,8 @@ namespace planetarium {
 
 int RunPlanetarium(wingraph::Device& dev, const PlanetariumOptions& options) {
   (void)options;
+  if (!wingraph::PrepareGraphFor(kProgramName))
+    return 1;  // the glyphs render while the window opens
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   PlanetariumState state;
   do {

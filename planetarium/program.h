@@ -8,6 +8,7 @@
 
 namespace planetarium {
 
+inline constexpr std::string_view kProgramName = "planetarium";
 inline constexpr std::string_view kWindowTitle = "PLANETARIU";
 inline constexpr int kWindowMode = wingraph::kMode800x600;
 

@@ -92,9 +92,15 @@ class Driver {
 // The driver of scripted runs: keys from a WINGRAPH_KEYS text, snapshots into a folder
 // (empty: none).
 std::shared_ptr<Driver> MakeHeadlessDriver(std::string_view keys, std::string snapshotDir);
-// Opens an SDL window of the page size showing the page; writes one line to standard error
-// and exits with status 1 when no window can be opened.
+// Connects to the display and starts the window thread without showing a window, for the
+// next OpenWindowDriver to take; false with the reason when there is no usable display.
+bool PrepareWindowSystem(std::string& reason);
+// Opens an SDL window of the page size showing the page (on the prepared thread, if any);
+// writes one line to standard error and exits with status 1 when no window can be opened.
 std::shared_ptr<Driver> OpenWindowDriver(int width, int height, std::string_view title);
+
+// The one line on standard error when a program cannot open its window.
+std::string NoWindowLine(std::string_view program, std::string_view reason);
 
 // Writes one page as an 8-bit indexed PNG with the default palette.
 bool WriteIndexedPng(const std::uint8_t* pixels, int width, int height, const std::string& path);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "wingraph/font.h"
 #include "wingraph/sanitizer.h"
@@ -22,6 +23,15 @@ namespace {
 
 constexpr std::array<const char*, 4> kFontFamilies = {"Courier New", "MS Sans Serif",
                                                       "Times New Roman", "Arial"};
+
+struct FontSize {
+  int font = 0;
+  int size = 1;
+};
+
+// The monospaced face at the default size (the grids) and at double size (the wheels, the
+// biorhythm and planetarium texts).
+constexpr std::array<FontSize, 2> kWarmUpSets = {{{0, 1}, {0, 2}}};
 
 struct FontFile {
   std::string path;
@@ -73,11 +83,24 @@ bool FindFontFile(int font, FontFile& found) {
 
 class FontStore {
  public:
+  // A warm-up still running at exit finishes before the store goes.
+  ~FontStore() {
+    if (warmUp_.joinable()) warmUp_.join();
+  }
+
   const GlyphSet& Get(int font, int size) {
     std::lock_guard lock(mutex_);
     auto& slot = sets_[{font, size}];
     if (!slot) slot = Render(font, size);
     return *slot;
+  }
+
+  void StartWarmUp() {
+    std::call_once(warmUpStarted_, [this] {
+      warmUp_ = std::thread([this] {
+        for (const FontSize& set : kWarmUpSets) Get(set.font, set.size);
+      });
+    });
   }
 
  private:
@@ -146,6 +169,8 @@ class FontStore {
   std::array<FT_Face, 4> faces_{};
   std::array<bool, 4> triedFace_{};
   std::map<std::pair<int, int>, std::unique_ptr<GlyphSet>> sets_;
+  std::once_flag warmUpStarted_;
+  std::thread warmUp_;
 };
 
 FontStore& Store() {
@@ -167,6 +192,10 @@ const GlyphSet& GlyphsFor(int font, int size) {
   if (font < 0 || font >= static_cast<int>(kFontFamilies.size())) font = 0;
   size = std::clamp(size, 1, 32);
   return Store().Get(font, size);
+}
+
+void StartGlyphWarmUp() {
+  Store().StartWarmUp();
 }
 
 }  // namespace wingraph

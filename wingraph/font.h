@@ -29,6 +29,11 @@ struct GlyphSet {
 // set has metrics but no ink).
 const GlyphSet& GlyphsFor(int font, int size);
 
+// Renders, on a thread of its own, the glyph sets nearly every screen draws with, so the
+// first text of a window costs nothing; later calls do nothing. GlyphsFor may be called at
+// any time meanwhile.
+void StartGlyphWarmUp();
+
 using textcore::kCodePage437;  // the Unicode character of each byte
 
 }  // namespace wingraph

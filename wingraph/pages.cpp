@@ -5,6 +5,7 @@
 #include <string>
 
 #include "wingraph/driver.h"
+#include "wingraph/font.h"
 
 namespace wingraph {
 
@@ -19,6 +20,14 @@ std::string EnvText(const char* name) {
   return value ? std::string(value) : std::string();
 }
 
+bool IsWindowDriver(const std::string& driverName) {
+  return driverName.empty() || driverName == "window";
+}
+
+std::string UnknownDriverReason(const std::string& driverName) {
+  return "unknown WINGRAPH_DRIVER \"" + driverName + "\" (use \"window\" or \"headless\")";
+}
+
 }  // namespace
 
 Device MakeMemoryDevice(int width, int height) {
@@ -29,6 +38,30 @@ Device MakeMemoryDevice(int width, int height) {
   return dev;
 }
 
+bool PrepareGraph(std::string& reason) {
+  const std::string driverName = EnvText("WINGRAPH_DRIVER");
+  if (driverName == "headless") return true;
+  if (!IsWindowDriver(driverName)) {
+    reason = UnknownDriverReason(driverName);
+    return false;
+  }
+  if (!PrepareWindowSystem(reason)) return false;
+  StartGlyphWarmUp();
+  return true;
+}
+
+bool PrepareGraphFor(std::string_view program) {
+  std::string reason;
+  if (PrepareGraph(reason)) return true;
+  std::fprintf(stderr, "%s\n", NoWindowLine(program, reason).c_str());
+  return false;
+}
+
+std::string NoWindowLine(std::string_view program, std::string_view reason) {
+  return std::string(program) + ": cannot open the graphics window (" + std::string(reason) +
+         "); to run without a window set WINGRAPH_DRIVER=headless";
+}
+
 void InitGraph(Device& dev, int /*driver*/, int mode, std::string_view title) {
   CloseGraph(dev);
   const int width = mode == kMode800x600 ? 800 : 640;
@@ -37,12 +70,10 @@ void InitGraph(Device& dev, int /*driver*/, int mode, std::string_view title) {
   const std::string driverName = EnvText("WINGRAPH_DRIVER");
   if (driverName == "headless") {
     dev.driver = MakeHeadlessDriver(EnvText("WINGRAPH_KEYS"), EnvText("WINGRAPH_SNAPSHOTS"));
-  } else if (driverName.empty() || driverName == "window") {
+  } else if (IsWindowDriver(driverName)) {
     dev.driver = OpenWindowDriver(width, height, title);
   } else {
-    std::fprintf(stderr,
-                 "wingraph: unknown WINGRAPH_DRIVER \"%s\" (use \"window\" or \"headless\")\n",
-                 driverName.c_str());
+    std::fprintf(stderr, "wingraph: %s\n", UnknownDriverReason(driverName).c_str());
     std::exit(1);
   }
   dev.driver->Present(dev, false);

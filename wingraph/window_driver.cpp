@@ -2,6 +2,9 @@
 // SDL; it copies its visual page into a shared frame at defined moments (a page flip, a key
 // read, a KeyPressed poll now and then, the opening) and the window thread converts that
 // frame through the palette and shows it scaled, and turns keyboard events into key codes.
+//
+// The thread starts in two steps: the graphics system (the display connection) first, which
+// PrepareGraph may do before a program's questions, then the window itself at InitGraph.
 #include <SDL.h>
 
 #include <algorithm>
@@ -129,25 +132,28 @@ Key KeyOf(const SDL_Keysym& keysym) {
 
 class WindowDriver final : public Driver {
  public:
-  WindowDriver(int width, int height, std::string_view title)
-      : width_(width),
-        height_(height),
-        title_(title),
-        frame_(static_cast<std::size_t>(width) * height, 0) {}
-
   ~WindowDriver() override { Close(); }
 
-  // Starts the window thread and waits until the window is shown; false with the reason
-  // when it cannot be opened.
-  bool Start(std::string& reason) {
+  // Starts the window thread and waits until it is connected to the display; false with the
+  // reason when there is none. No window is shown yet.
+  bool StartSystem(std::string& reason) {
     thread_ = std::thread([this] { Run(); });
-    std::unique_lock lock(startMutex_);
-    startCv_.wait(lock, [this] { return startState_ != StartState::kStarting; });
-    if (startState_ == StartState::kRunning) return true;
-    reason = startError_;
-    lock.unlock();
-    thread_.join();
-    return false;
+    return AwaitStateAfter(StartState::kStarting, reason);
+  }
+
+  // Has the started thread open the window and waits until it is shown; false with the
+  // reason when it cannot be opened.
+  bool OpenWindow(int width, int height, std::string_view title, std::string& reason) {
+    {
+      std::lock_guard lock(startMutex_);
+      width_ = width;
+      height_ = height;
+      title_ = title;
+      frame_.assign(static_cast<std::size_t>(width) * height, 0);
+      openRequested_ = true;
+    }
+    startCv_.notify_all();
+    return AwaitStateAfter(StartState::kSystemReady, reason);
   }
 
   void Present(const Device& dev, bool flip) override {
@@ -173,14 +179,44 @@ class WindowDriver final : public Driver {
 
   void Close() override {
     if (!thread_.joinable()) return;
-    quit_ = true;
+    {
+      std::lock_guard lock(startMutex_);
+      quit_ = true;  // also ends a thread still waiting for its window
+    }
+    startCv_.notify_all();
     Wake();
     thread_.join();
     keys_.Shut();
   }
 
  private:
-  enum class StartState { kStarting, kRunning, kFailed };
+  enum class StartState { kStarting, kSystemReady, kRunning, kFailed };
+
+  // Waits until the thread has moved on from `from`; on a failure it joins the ended thread.
+  bool AwaitStateAfter(StartState from, std::string& reason) {
+    std::unique_lock lock(startMutex_);
+    startCv_.wait(lock, [this, from] { return startState_ != from; });
+    if (startState_ != StartState::kFailed) return true;
+    reason = startError_;
+    lock.unlock();
+    thread_.join();
+    return false;
+  }
+
+  void Advance(StartState state) {
+    {
+      std::lock_guard lock(startMutex_);
+      startState_ = state;
+    }
+    startCv_.notify_all();
+  }
+
+  // Until the program asks for the window; false when it closes the driver instead.
+  bool AwaitOpenRequest() {
+    std::unique_lock lock(startMutex_);
+    startCv_.wait(lock, [this] { return openRequested_ || quit_; });
+    return openRequested_ && !quit_;
+  }
 
   void Publish(const Device& dev) {
     // A page equal to the one already handed over is not painted again: a program that
@@ -228,7 +264,7 @@ class WindowDriver final : public Driver {
     return std::max(scale, 1);
   }
 
-  bool Open() {
+  bool StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C in the console still ends the run
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Without a display SDL would fall back to an invisible off-screen driver (or print
@@ -247,9 +283,19 @@ class WindowDriver final : public Driver {
       Fail("no display", "only an off-screen video driver is available");
       return false;
     }
+    for (Uint32 c = 0; c < 256; ++c) {
+      const Rgb& rgb = kDefaultPalette[c];
+      argb_[c] = 0xFF000000u | (Uint32{rgb.r} << 16) | (Uint32{rgb.g} << 8) | rgb.b;
+    }
+    return true;
+  }
+
+  bool Open() {
     const int scale = InitialScale();
+    // A window made for OpenGL from the start is not replaced when the renderer comes.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (openGlLoaded_ ? SDL_WINDOW_OPENGL : 0);
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width_ * scale, height_ * scale, SDL_WINDOW_RESIZABLE);
+                               width_ * scale, height_ * scale, flags);
     if (!window_) {
       Fail("cannot create the window", SDL_GetError());
       return false;
@@ -279,10 +325,6 @@ class WindowDriver final : public Driver {
       std::lock_guard lock(wakeMutex_);
       eventsOpen_ = wakeEvent_ != 0;
     }
-    for (Uint32 c = 0; c < 256; ++c) {
-      const Rgb& rgb = kDefaultPalette[c];
-      argb_[c] = 0xFF000000u | (Uint32{rgb.r} << 16) | (Uint32{rgb.g} << 8) | rgb.b;
-    }
     shown_.assign(frame_.size(), 0);
     SDL_StartTextInput();
     Render();
@@ -294,6 +336,8 @@ class WindowDriver final : public Driver {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    if (openGlLoaded_) SDL_GL_UnloadLibrary();
+    openGlLoaded_ = false;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -302,15 +346,19 @@ class WindowDriver final : public Driver {
 
   void Run() {
     [[maybe_unused]] const LeakCheckPause pause;
-    if (!Open()) {
+    if (!StartVideo()) {
       Shutdown();
       return;
     }
-    {
-      std::lock_guard lock(startMutex_);
-      startState_ = StartState::kRunning;
+    Advance(StartState::kSystemReady);
+    // Loading the OpenGL driver is the slowest part of the opening; it is done while the
+    // program asks its questions.
+    openGlLoaded_ = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!AwaitOpenRequest() || !Open()) {
+      Shutdown();
+      return;
     }
-    startCv_.notify_all();
+    Advance(StartState::kRunning);
     std::uint64_t shownSerial = 0;
     while (!quit_) {
       bool redraw = false;
@@ -381,15 +429,17 @@ class WindowDriver final : public Driver {
     SDL_RenderPresent(renderer_);
   }
 
-  const int width_;
-  const int height_;
-  const std::string title_;
-
   std::thread thread_;
   std::mutex startMutex_;
   std::condition_variable startCv_;
   StartState startState_ = StartState::kStarting;
   std::string startError_;
+  bool openRequested_ = false;
+  // The window's size and title: set by the program before it asks for the window, read by
+  // the window thread only after that.
+  int width_ = 0;
+  int height_ = 0;
+  std::string title_;
 
   std::mutex frameMutex_;
   std::vector<std::uint8_t> frame_;  // the last page handed over, guarded by frameMutex_
@@ -411,20 +461,49 @@ class WindowDriver final : public Driver {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool openGlLoaded_ = false;
   std::vector<std::uint8_t> shown_;
   std::array<Uint32, 256> argb_{};
 };
 
+// A window thread started ahead of its window by PrepareWindowSystem, waiting for the
+// next OpenWindowDriver to take it. One per process, ended at exit when never taken.
+struct PreparedSystem {
+  std::mutex mutex;
+  std::shared_ptr<WindowDriver> driver;
+};
+
+PreparedSystem& Prepared() {
+  static PreparedSystem prepared;
+  return prepared;
+}
+
 }  // namespace
 
+bool PrepareWindowSystem(std::string& reason) {
+  PreparedSystem& prepared = Prepared();
+  std::lock_guard lock(prepared.mutex);
+  if (prepared.driver) return true;
+  auto driver = std::make_shared<WindowDriver>();
+  if (!driver->StartSystem(reason)) return false;
+  prepared.driver = std::move(driver);
+  return true;
+}
+
 std::shared_ptr<Driver> OpenWindowDriver(int width, int height, std::string_view title) {
-  auto driver = std::make_shared<WindowDriver>(width, height, title);
+  std::shared_ptr<WindowDriver> driver;
+  {
+    PreparedSystem& prepared = Prepared();
+    std::lock_guard lock(prepared.mutex);
+    driver = std::move(prepared.driver);
+  }
   std::string reason;
-  if (!driver->Start(reason)) {
-    std::fprintf(stderr,
-                 "wingraph: cannot open the graphics window (%s); to run without a window set "
-                 "WINGRAPH_DRIVER=headless\n",
-                 reason.c_str());
+  if (!driver) {
+    driver = std::make_shared<WindowDriver>();
+    if (!driver->StartSystem(reason)) driver.reset();
+  }
+  if (!driver || !driver->OpenWindow(width, height, title, reason)) {
+    std::fprintf(stderr, "%s\n", NoWindowLine("wingraph", reason).c_str());
     std::exit(1);
   }
   return driver;

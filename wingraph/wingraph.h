@@ -79,6 +79,16 @@ struct Device {
 // so ReadKey returns 0 at once and KeyPressed is false.
 Device MakeMemoryDevice(int width, int height);
 
+// Makes sure the later InitGraph can open its window, before a program asks its questions:
+// connects to the display and starts the slow set-up that shows nothing (the window thread,
+// the glyphs of the common text sizes) in the background. No window appears before InitGraph.
+// False with a short reason (e.g. "no display: DISPLAY is not set") when there is no display
+// or WINGRAPH_DRIVER names no driver; true at once for the headless driver.
+bool PrepareGraph(std::string& reason);
+// PrepareGraph at the start of a program: when it fails, writes one line on standard error
+// ("<program>: cannot open the graphics window (<reason>); ...") and returns false.
+bool PrepareGraphFor(std::string_view program);
+
 // Opens the window (driver 3; mode 4 = 640 x 480, mode 6 = 800 x 600) and returns when it
 // is shown. The driver is chosen by WINGRAPH_DRIVER: "window" (default) or "headless".
 // When the window cannot be opened it writes one line to standard error and exits with 1.

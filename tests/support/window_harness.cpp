@@ -202,25 +202,33 @@ VirtualDisplay::~VirtualDisplay() {
   server_.Kill();
 }
 
+std::vector<unsigned long> VirtualDisplay::ShownWindows() {
+  Display* display = AsDisplay(connection_);
+  std::vector<unsigned long> shown;
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+    for (unsigned int i = 0; i < count; ++i) {
+      XWindowAttributes attributes;
+      if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+          attributes.map_state == IsViewable) {
+        shown.push_back(children[i]);
+      }
+    }
+    if (children != nullptr) XFree(children);
+  }
+  return shown;
+}
+
 unsigned long VirtualDisplay::WaitForWindow(const std::string& title, Clock::time_point deadline) {
   Display* display = AsDisplay(connection_);
   while (true) {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-      for (unsigned int i = 0; i < count && found == 0; ++i) {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
-            attributes.map_state == IsViewable && WindowTitle(display, children[i]) == title) {
-          found = children[i];
-        }
-      }
-      if (children != nullptr) XFree(children);
+    for (unsigned long window : ShownWindows()) {
+      if (WindowTitle(display, window) == title) return window;
     }
-    if (found != 0 || Clock::now() >= deadline) return found;
+    if (Clock::now() >= deadline) return 0;
     std::this_thread::sleep_for(kPollDelay);
   }
 }

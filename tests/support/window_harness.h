@@ -86,6 +86,8 @@ class VirtualDisplay {
   const std::string& Name() const { return name_; }  // ":N", for DISPLAY
   pid_t ServerPid() const { return server_.Pid(); }
 
+  // The top-level windows shown now.
+  std::vector<unsigned long> ShownWindows();
   // The shown top-level window with this exact title, 0 when none appears by the deadline.
   unsigned long WaitForWindow(const std::string& title, Clock::time_point deadline);
   bool Capture(unsigned long window, RgbImage& image);

@@ -1,0 +1,79 @@
+// With no display a program says so in one line and ends before its first question; the
+// headless driver needs no display and runs as before.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/run_program.h"
+
+namespace {
+
+struct Program {
+  const char* name;
+  const char* exe;
+  const char* answers;
+  const char* firstOutput;  // how the dialogue begins on standard output
+};
+
+const Program kPrograms[] = {
+    {"natalchart", ASTRO_NATALCHART_EXE, "1\n1\n1980\n12.00\n0\n-26.06\n44.26\n",
+     "TIMPUL SI LOCUL ASTROGRAMEI\n"},
+    {"chartanim", ASTRO_CHARTANIM_EXE, "1\n1\n1980\n12.00\n60\n-26.06\n44.26\n", "Ziua="},
+    {"biorhythm", ASTRO_BIORHYTHM_EXE, "Ana\n1980\n3\n15\n2024\n1\n1\n", "Cum te cheama:"},
+    {"planetarium", ASTRO_PLANETARIUM_EXE, "", ""},
+};
+
+// `driver` unset leaves the window driver to be chosen; the display is always taken away.
+astrotest::ProgramRun RunWithoutDisplay(const Program& program,
+                                        const std::optional<std::string>& driver) {
+  // In sanitized builds the leak check would list its suppressions on standard error.
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  return astrotest::RunProgram(
+      {.command = {program.exe},
+       .input = program.answers,
+       .driver = driver,
+       .environment = {"LSAN_OPTIONS=" + std::string(lsan ? lsan : "") + ":print_suppressions=0"},
+       .unset = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
+}
+
+struct Refusal {
+  const char* what;
+  std::optional<std::string> driver;
+  const char* reason;  // in the brackets of the line on standard error
+};
+
+const Refusal kRefusals[] = {
+    {"no display", std::nullopt, "no display: DISPLAY is not set"},
+    {"window driver named, no display", "window", "no display: DISPLAY is not set"},
+    {"unknown driver", "vga", "unknown WINGRAPH_DRIVER \"vga\" (use \"window\" or \"headless\")"},
+};
+
+TEST(NoDisplay, EveryProgramRefusesInOneLineBeforeAnyQuestion) {
+  for (const Program& program : kPrograms) {
+    for (const Refusal& refusal : kRefusals) {
+      SCOPED_TRACE(std::string(program.name) + ", " + refusal.what);
+      const astrotest::ProgramRun run = RunWithoutDisplay(program, refusal.driver);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.out, "");  // not one question asked
+      EXPECT_EQ(run.err, std::string(program.name) + ": cannot open the graphics window (" +
+                             refusal.reason +
+                             "); to run without a window set WINGRAPH_DRIVER=headless\n");
+    }
+  }
+}
+
+TEST(NoDisplay, HeadlessDriverRunsTheDialogueAsBefore) {
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(program.name);
+    // Without keys the headless window holds Esc down, which ends every program.
+    const astrotest::ProgramRun run = RunWithoutDisplay(program, "headless");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with(program.firstOutput)) << run.out;
+  }
+}
+
+}  // namespace
