@@ -65,24 +65,24 @@ int Cp437Byte(char32_t c);
 
 // Letters the set has no byte for, typed as the plain letter they are written with in
 // Romanian texts that lack them: s and t with comma or cedilla, the capitals with breve
-// and circumflex, and à, whose byte now shows ă.
+// and circumflex, and à, whose code page 437 byte 0x85 shows ă here.
 struct PlainLetter {
   char32_t character;
   char plain;
 };
 inline constexpr std::array<PlainLetter, 12> kPlainLetters = {{
-    {0x0219, 's'},
-    {0x015F, 's'},
-    {0x0218, 'S'},
-    {0x015E, 'S'},  // ș ş Ș Ş
-    {0x021B, 't'},
-    {0x0163, 't'},
-    {0x021A, 'T'},
-    {0x0162, 'T'},  // ț ţ Ț Ţ
-    {0x0102, 'A'},
-    {0x00C2, 'A'},
-    {0x00CE, 'I'},
-    {0x00E0, 'a'},  // Ă Â Î à
+    {0x0219, 's'},  // ș
+    {0x015F, 's'},  // ş
+    {0x0218, 'S'},  // Ș
+    {0x015E, 'S'},  // Ş
+    {0x021B, 't'},  // ț
+    {0x0163, 't'},  // ţ
+    {0x021A, 'T'},  // Ț
+    {0x0162, 'T'},  // Ţ
+    {0x0102, 'A'},  // Ă
+    {0x00C2, 'A'},  // Â
+    {0x00CE, 'I'},  // Î
+    {0x00E0, 'a'},  // à
 }};
 
 // The byte a typed character becomes: the byte that shows it, else its plain letter

@@ -30,16 +30,17 @@ TEST(Cp437, KnownCharacters) {
             "\xC3\x87\xC3\xA2\xC4\x83\xC3\xAE\xE2\x96\x91\xE2\x94\x80\xC3\x9F\xC2\xB0\xC2\xA0");
 }
 
-struct ShownCase {
+// Romanian text as the programs' bytes and as UTF-8.
+struct RomanianText {
   std::string_view bytes;
   std::string_view utf8;
 };
 
-void PrintTo(const ShownCase& c, std::ostream* os) {
+void PrintTo(const RomanianText& c, std::ostream* os) {
   *os << '"' << c.utf8 << '"';
 }
 
-class ShownRomanianTest : public testing::TestWithParam<ShownCase> {};
+class ShownRomanianTest : public testing::TestWithParam<RomanianText> {};
 
 // The programs' Romanian words, as they read on a UTF-8 terminal.
 TEST_P(ShownRomanianTest, ShowsTheRomanianLetters) {
@@ -48,50 +49,42 @@ TEST_P(ShownRomanianTest, ShowsTheRomanianLetters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, ShownRomanianTest,
-    testing::Values(ShownCase{"dat\x85", "dat\xC4\x83"},                        // dată
-                    ShownCase{"adaug\x85", "adaug\xC4\x83"},                    // adaugă
-                    ShownCase{"Bac\x85u", "Bac\xC4\x83u"},                      // Bacău
-                    ShownCase{"Fecioar\x85", "Fecioar\xC4\x83"},                // Fecioară
-                    ShownCase{"T\x83rgu Jiu", "T\xC3\xA2rgu Jiu"},              // Târgu Jiu
-                    ShownCase{"\x8Cn tabel", "\xC3\xAEn tabel"},                // în tabel
-                    ShownCase{"S\x85get\x85tor", "S\xC4\x83get\xC4\x83tor"}));  // Săgetător
+    testing::Values(RomanianText{"dat\x85", "dat\xC4\x83"},                        // dată
+                    RomanianText{"adaug\x85", "adaug\xC4\x83"},                    // adaugă
+                    RomanianText{"Bac\x85u", "Bac\xC4\x83u"},                      // Bacău
+                    RomanianText{"Fecioar\x85", "Fecioar\xC4\x83"},                // Fecioară
+                    RomanianText{"T\x83rgu Jiu", "T\xC3\xA2rgu Jiu"},              // Târgu Jiu
+                    RomanianText{"\x8Cn tabel", "\xC3\xAEn tabel"},                // în tabel
+                    RomanianText{"S\x85get\x85tor", "S\xC4\x83get\xC4\x83tor"}));  // Săgetător
 
-struct TypedCase {
-  std::string_view utf8;
-  std::string_view bytes;
-};
-
-void PrintTo(const TypedCase& c, std::ostream* os) {
-  *os << '"' << c.utf8 << '"';
-}
-
-class TypedLetterTest : public testing::TestWithParam<TypedCase> {};
+class TypedLetterTest : public testing::TestWithParam<RomanianText> {};
 
 TEST_P(TypedLetterTest, BecomesItsByteOrItsPlainLetter) {
   EXPECT_EQ(textcore::Utf8ToCp437(GetParam().utf8), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Romanian, TypedLetterTest,
-                         testing::Values(
-                             // The letters the set has.
-                             TypedCase{"\xC4\x83", "\x85"}, TypedCase{"\xC3\xA2", "\x83"},  // ă â
-                             TypedCase{"\xC3\xAE", "\x8C"},                                 // î
-                             // Comma below and cedilla, small and capital.
-                             TypedCase{"\xC8\x99", "s"}, TypedCase{"\xC5\x9F", "s"},  // ș ş
-                             TypedCase{"\xC8\x9B", "t"}, TypedCase{"\xC5\xA3", "t"},  // ț ţ
-                             TypedCase{"\xC8\x98", "S"}, TypedCase{"\xC5\x9E", "S"},  // Ș Ş
-                             TypedCase{"\xC8\x9A", "T"}, TypedCase{"\xC5\xA2", "T"},  // Ț Ţ
-                             // Capitals with breve and circumflex.
-                             TypedCase{"\xC4\x82", "A"}, TypedCase{"\xC3\x82", "A"},  // Ă Â
-                             TypedCase{"\xC3\x8E", "I"},                              // Î
-                             // à no longer has a byte of its own: 0x85 shows ă.
-                             TypedCase{"\xC3\xA0", "a"},
-                             // Whole names, as typed for the biorhythm.
-                             TypedCase{"\xC8\x98tefan \xC4\x82nu\xC8\x9B"
-                                       "a",
-                                       "Stefan Anuta"},
-                             TypedCase{"\xC5\x9Etef\xC4\x83nescu-\xC3\x8Env\xC3\xA2rte\xC5\xA3",
-                                       "Stef\x85nescu-Inv\x83rtet"}));
+INSTANTIATE_TEST_SUITE_P(
+    Romanian, TypedLetterTest,
+    testing::Values(
+        // The letters the set has.
+        RomanianText{"\x85", "\xC4\x83"}, RomanianText{"\x83", "\xC3\xA2"},  // ă â
+        RomanianText{"\x8C", "\xC3\xAE"},                                    // î
+        // Comma below and cedilla, small and capital.
+        RomanianText{"s", "\xC8\x99"}, RomanianText{"s", "\xC5\x9F"},  // ș ş
+        RomanianText{"t", "\xC8\x9B"}, RomanianText{"t", "\xC5\xA3"},  // ț ţ
+        RomanianText{"S", "\xC8\x98"}, RomanianText{"S", "\xC5\x9E"},  // Ș Ş
+        RomanianText{"T", "\xC8\x9A"}, RomanianText{"T", "\xC5\xA2"},  // Ț Ţ
+        // Capitals with breve and circumflex.
+        RomanianText{"A", "\xC4\x82"}, RomanianText{"A", "\xC3\x82"},  // Ă Â
+        RomanianText{"I", "\xC3\x8E"},                                 // Î
+        // à has no byte: 0x85, its byte in code page 437, shows ă.
+        RomanianText{"a", "\xC3\xA0"},
+        // Whole names, as typed for the biorhythm.
+        RomanianText{"Stefan Anuta",
+                     "\xC8\x98tefan \xC4\x82nu\xC8\x9B"
+                     "a"},
+        RomanianText{"Stef\x85nescu-Inv\x83rtet",
+                     "\xC5\x9Etef\xC4\x83nescu-\xC3\x8Env\xC3\xA2rte\xC5\xA3"}));
 
 TEST(PlainRomanian, WritesOnlyTheRomanianLettersAsPlainLetters) {
   EXPECT_EQ(textcore::PlainRomanian("Data va fi dat\x85; \x8Cn C\x83mpulung"),
