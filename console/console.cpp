@@ -31,8 +31,9 @@ constexpr std::size_t kMaxTokenLength = 4096;
 
 void WriteBytes(Console& con, std::string_view text) {
   if (con.out == nullptr) return;
-  if (con.utf8Output) {
-    std::string shown = textcore::Cp437ToUtf8(text);
+  if (con.utf8Output || con.plainLetters) {
+    const std::string shown =
+        con.utf8Output ? textcore::Cp437ToUtf8(text) : textcore::PlainRomanian(text);
     std::fwrite(shown.data(), 1, shown.size(), con.out);
   } else {
     std::fwrite(text.data(), 1, text.size(), con.out);
@@ -189,7 +190,9 @@ Console StandardConsole() {
   con.err = stderr;
   con.terminalInput = isatty(STDIN_FILENO) == 1;
   bool utf8 = CodesetIsUtf8();
-  con.utf8Output = utf8 && isatty(STDOUT_FILENO) == 1;
+  const bool terminalOutput = isatty(STDOUT_FILENO) == 1;
+  con.utf8Output = utf8 && terminalOutput;
+  con.plainLetters = !utf8 && terminalOutput;
   con.utf8Input = utf8 && con.terminalInput;
   if (con.terminalInput) {
     // Unbuffered, so a single-key read sees in the terminal exactly the keys not yet read.

@@ -15,7 +15,11 @@ struct Console {
   // answer reads as 0 and every prompt and output line is suppressed, for the whole run.
   bool inputError = false;
   bool utf8Output = false;  // out is a UTF-8 terminal: show code page 437 bytes as characters
-  bool utf8Input = false;   // in is a UTF-8 terminal: turn typed characters into code page 437
+  // out is a terminal of another character set: the Romanian letters (0x83 â, 0x85 ă,
+  // 0x8C î) are written as plain a and i, every other byte as it is. A pipe or a file
+  // (neither flag set) gets every byte unchanged.
+  bool plainLetters = false;
+  bool utf8Input = false;  // in is a UTF-8 terminal: turn typed characters into code page 437
   bool terminalInput = false;
   std::FILE* err = nullptr;  // where a failed answer is reported (see ReportInputFailure)
 

@@ -1,4 +1,4 @@
-// Code page 437 to Unicode and back; see charset.h.
+// The programs' character set to Unicode and back; see charset.h.
 #include "textcore/charset.h"
 
 #include <array>
@@ -65,6 +65,33 @@ int Cp437Byte(char32_t c) {
   return -1;
 }
 
+int TypedByte(char32_t c) {
+  const int byte = Cp437Byte(c);
+  if (byte >= 0) return byte;
+  for (const PlainLetter& letter : kPlainLetters) {
+    if (letter.character == c) return letter.plain;
+  }
+  return -1;
+}
+
+std::string PlainRomanian(std::string_view bytes) {
+  std::string out(bytes);
+  for (char& b : out) {
+    switch (static_cast<std::uint8_t>(b)) {
+      case 0x83:  // â
+      case 0x85:  // ă
+        b = 'a';
+        break;
+      case 0x8C:  // î
+        b = 'i';
+        break;
+      default:
+        break;
+    }
+  }
+  return out;
+}
+
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
@@ -84,7 +111,7 @@ std::string Utf8ToCp437(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const Utf8Character decoded = DecodeUtf8(text.substr(i));
-    const int byte = decoded.valid ? Cp437Byte(decoded.character) : -1;
+    const int byte = decoded.valid ? TypedByte(decoded.character) : -1;
     out += byte >= 0 ? static_cast<char>(byte) : '?';
     i += decoded.length;
   }

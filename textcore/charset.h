@@ -1,6 +1,7 @@
-// Code page 437, the single-byte character set of the programs' texts, and its Unicode
-// characters: for showing texts on a UTF-8 terminal, reading what is typed there or in the
-// window, and finding the font glyph of each byte.
+// The single-byte character set of the programs' texts, and its Unicode characters: for
+// showing texts on a UTF-8 terminal, reading what is typed there or in the window, and
+// finding the font glyph of each byte. It is code page 437 with one change: the texts write
+// the Romanian ă as byte 0x85, so that byte is ă (â 0x83 and î 0x8C are the code page's own).
 #pragma once
 
 #include <array>
@@ -29,7 +30,7 @@ inline constexpr std::array<char32_t, 256> kCodePage437 = {
     0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,  // 68
     0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,  // 70
     0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302,  // 78
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x0103, 0x00E5, 0x00E7,  // 80
     0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 88
     0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90
     0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,  // 98
@@ -62,11 +63,41 @@ Utf8Character DecodeUtf8(std::string_view bytes);
 // upper byte that shows it; -1 when the code page lacks it.
 int Cp437Byte(char32_t c);
 
+// Letters the set has no byte for, typed as the plain letter they are written with in
+// Romanian texts that lack them: s and t with comma or cedilla, the capitals with breve
+// and circumflex, and à, whose code page 437 byte 0x85 shows ă here.
+struct PlainLetter {
+  char32_t character;
+  char plain;
+};
+inline constexpr std::array<PlainLetter, 12> kPlainLetters = {{
+    {0x0219, 's'},  // ș
+    {0x015F, 's'},  // ş
+    {0x0218, 'S'},  // Ș
+    {0x015E, 'S'},  // Ş
+    {0x021B, 't'},  // ț
+    {0x0163, 't'},  // ţ
+    {0x021A, 'T'},  // Ț
+    {0x0162, 'T'},  // Ţ
+    {0x0102, 'A'},  // Ă
+    {0x00C2, 'A'},  // Â
+    {0x00CE, 'I'},  // Î
+    {0x00E0, 'a'},  // à
+}};
+
+// The byte a typed character becomes: the byte that shows it, else its plain letter
+// (kPlainLetters), else -1.
+int TypedByte(char32_t c);
+
+// The bytes with the Romanian letters written as plain letters (ă â → a, î → i), for a
+// terminal that cannot show them; every other byte stays.
+std::string PlainRomanian(std::string_view bytes);
+
 // The bytes with every byte above 0x7F replaced by the UTF-8 form of its character.
 std::string Cp437ToUtf8(std::string_view bytes);
 
-// UTF-8 text as code page 437 bytes: a character the code page lacks, or a malformed
-// sequence, becomes '?'.
+// UTF-8 text as code page bytes, each character as TypedByte makes it: a character with
+// neither a byte nor a plain letter, or a malformed sequence, becomes '?'.
 std::string Utf8ToCp437(std::string_view text);
 
 }  // namespace textcore

@@ -54,11 +54,12 @@ int SpecialCode(Key key, bool ctrl) {
   }
 }
 
-// The code page 437 byte a typed character gives, or -1 (control characters, malformed
-// bytes and characters the code page lacks queue nothing).
-int TypedByte(const textcore::Utf8Character& typed) {
+// The byte a typed character gives, as on the console (a Romanian letter the set lacks
+// gives its plain letter), or -1: control characters, malformed bytes and other characters
+// the set lacks queue nothing.
+int QueuedByte(const textcore::Utf8Character& typed) {
   if (!typed.valid || typed.character < 0x20 || typed.character == 0x7F) return -1;
-  return textcore::Cp437Byte(typed.character);
+  return textcore::TypedByte(typed.character);
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ void QueueTypedText(KeyQueue& queue, std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const textcore::Utf8Character typed = textcore::DecodeUtf8(utf8.substr(i));
-    const int byte = TypedByte(typed);
+    const int byte = QueuedByte(typed);
     if (byte >= 0) queue.Push(byte);
     i += typed.length;
   }

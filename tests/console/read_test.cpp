@@ -157,9 +157,10 @@ TEST(ReadLine, FollowsANumberOnTheNextLine) {
 }
 
 TEST(ReadLine, TurnsUtf8TypedOnATerminalIntoCodePageBytes) {
-  MemoryConsole mc("Ana \xC3\xA0 \xC3\xAE\xC8\x99\n");
+  // ă and î have bytes, ș becomes its plain letter, the euro sign has neither.
+  MemoryConsole mc("Ana \xC4\x83 \xC3\xAE\xC8\x99 \xE2\x82\xAC\n");
   mc.con.utf8Input = true;
-  EXPECT_EQ(console::ReadLine(mc.con), "Ana \x85 \x8C?");
+  EXPECT_EQ(console::ReadLine(mc.con), "Ana \x85 \x8Cs ?");
 }
 
 TEST(ReadSingleKey, TakesExactlyOneByteFromAStream) {
@@ -196,7 +197,15 @@ TEST(Write, Utf8TerminalShowsCodePageCharacters) {
   MemoryConsole mc("");
   mc.con.utf8Output = true;
   console::WriteLine(mc.con, "dat\x85 \x83 \x8C 46\xf8");
-  EXPECT_EQ(mc.Output(), "dat\xC3\xA0 \xC3\xA2 \xC3\xAE 46\xC2\xB0\n");
+  EXPECT_EQ(mc.Output(), "dat\xC4\x83 \xC3\xA2 \xC3\xAE 46\xC2\xB0\n");
+}
+
+TEST(Write, OtherTerminalShowsRomanianLettersAsPlainLetters) {
+  MemoryConsole mc("");
+  mc.con.plainLetters = true;
+  console::WritePrompt(mc.con, "Num\x85rul: ");
+  console::WriteLine(mc.con, "dat\x85 \x83 \x8C 46\xf8");
+  EXPECT_EQ(mc.Output(), "Numarul: data a i 46\xf8\n");
 }
 
 TEST(ReadReal, LongAnswers) {

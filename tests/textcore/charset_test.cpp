@@ -1,10 +1,11 @@
-// The code page's characters on a UTF-8 terminal and back.
+// The character set's characters on a UTF-8 terminal and back, and typed letters it lacks.
+#include "textcore/charset.h"
+
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
-
-#include "textcore/charset.h"
 
 namespace {
 
@@ -26,14 +27,81 @@ TEST(Cp437, EveryUpperByteSurvivesTheRoundTrip) {
 
 TEST(Cp437, KnownCharacters) {
   EXPECT_EQ(textcore::Cp437ToUtf8("\x80\x83\x85\x8C\xB0\xC4\xE1\xF8\xFF"),
-            "\xC3\x87\xC3\xA2\xC3\xA0\xC3\xAE\xE2\x96\x91\xE2\x94\x80\xC3\x9F\xC2\xB0\xC2\xA0");
+            "\xC3\x87\xC3\xA2\xC4\x83\xC3\xAE\xE2\x96\x91\xE2\x94\x80\xC3\x9F\xC2\xB0\xC2\xA0");
+}
+
+// Romanian text as the programs' bytes and as UTF-8.
+struct RomanianText {
+  std::string_view bytes;
+  std::string_view utf8;
+};
+
+void PrintTo(const RomanianText& c, std::ostream* os) {
+  *os << '"' << c.utf8 << '"';
+}
+
+class ShownRomanianTest : public testing::TestWithParam<RomanianText> {};
+
+// The programs' Romanian words, as they read on a UTF-8 terminal.
+TEST_P(ShownRomanianTest, ShowsTheRomanianLetters) {
+  EXPECT_EQ(textcore::Cp437ToUtf8(GetParam().bytes), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, ShownRomanianTest,
+    testing::Values(RomanianText{"dat\x85", "dat\xC4\x83"},                        // dată
+                    RomanianText{"adaug\x85", "adaug\xC4\x83"},                    // adaugă
+                    RomanianText{"Bac\x85u", "Bac\xC4\x83u"},                      // Bacău
+                    RomanianText{"Fecioar\x85", "Fecioar\xC4\x83"},                // Fecioară
+                    RomanianText{"T\x83rgu Jiu", "T\xC3\xA2rgu Jiu"},              // Târgu Jiu
+                    RomanianText{"\x8Cn tabel", "\xC3\xAEn tabel"},                // în tabel
+                    RomanianText{"S\x85get\x85tor", "S\xC4\x83get\xC4\x83tor"}));  // Săgetător
+
+class TypedLetterTest : public testing::TestWithParam<RomanianText> {};
+
+TEST_P(TypedLetterTest, BecomesItsByteOrItsPlainLetter) {
+  EXPECT_EQ(textcore::Utf8ToCp437(GetParam().utf8), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Romanian, TypedLetterTest,
+    testing::Values(
+        // The letters the set has.
+        RomanianText{"\x85", "\xC4\x83"}, RomanianText{"\x83", "\xC3\xA2"},  // ă â
+        RomanianText{"\x8C", "\xC3\xAE"},                                    // î
+        // Comma below and cedilla, small and capital.
+        RomanianText{"s", "\xC8\x99"}, RomanianText{"s", "\xC5\x9F"},  // ș ş
+        RomanianText{"t", "\xC8\x9B"}, RomanianText{"t", "\xC5\xA3"},  // ț ţ
+        RomanianText{"S", "\xC8\x98"}, RomanianText{"S", "\xC5\x9E"},  // Ș Ş
+        RomanianText{"T", "\xC8\x9A"}, RomanianText{"T", "\xC5\xA2"},  // Ț Ţ
+        // Capitals with breve and circumflex.
+        RomanianText{"A", "\xC4\x82"}, RomanianText{"A", "\xC3\x82"},  // Ă Â
+        RomanianText{"I", "\xC3\x8E"},                                 // Î
+        // à has no byte: 0x85, its byte in code page 437, shows ă.
+        RomanianText{"a", "\xC3\xA0"},
+        // Whole names, as typed for the biorhythm.
+        RomanianText{"Stefan Anuta",
+                     "\xC8\x98tefan \xC4\x82nu\xC8\x9B"
+                     "a"},
+        RomanianText{"Stef\x85nescu-Inv\x83rtet",
+                     "\xC5\x9Etef\xC4\x83nescu-\xC3\x8Env\xC3\xA2rte\xC5\xA3"}));
+
+TEST(PlainRomanian, WritesOnlyTheRomanianLettersAsPlainLetters) {
+  EXPECT_EQ(textcore::PlainRomanian("Data va fi dat\x85; \x8Cn C\x83mpulung"),
+            "Data va fi data; in Campulung");
+  // Every other byte, upper ones included, stays as it is.
+  std::string others;
+  for (int b = 0; b <= 0xFF; ++b) {
+    if (b != 0x83 && b != 0x85 && b != 0x8C) others += static_cast<char>(b);
+  }
+  EXPECT_EQ(textcore::PlainRomanian(others), others);
 }
 
 TEST(Cp437, MissingOrMalformedCharactersBecomeQuestionMarks) {
-  // Romanian letters with comma below or breve are not in the code page.
-  EXPECT_EQ(textcore::Utf8ToCp437("\xC8\x99\xC8\x9B\xC4\x83"), "???");
-  EXPECT_EQ(textcore::Utf8ToCp437("\xF0\x9F\x98\x80!"), "?!");  // an emoji
-  EXPECT_EQ(textcore::Utf8ToCp437("a\xC3"), "a?");              // cut short
+  // Letters of other languages the set lacks have no plain stand-in.
+  EXPECT_EQ(textcore::Utf8ToCp437("\xC5\x91\xC4\x8D\xC5\x82"), "???");  // ő č ł
+  EXPECT_EQ(textcore::Utf8ToCp437("\xF0\x9F\x98\x80!"), "?!");          // an emoji
+  EXPECT_EQ(textcore::Utf8ToCp437("a\xC3"), "a?");                      // cut short
   EXPECT_EQ(textcore::Utf8ToCp437("\xC0\xAF"
                                   "b"),
             "??b");                                       // overlong form
@@ -102,10 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Cp437ByteTest,
     testing::Values(ByteCase{'A', 'A'}, ByteCase{'\n', '\n'}, ByteCase{0x7F, 0x7F},
                     ByteCase{0xC7, 0x80}, ByteCase{0xEE, 0x8C}, ByteCase{0xB0, 0xF8},
-                    ByteCase{0xA0, 0xFF}, ByteCase{0x2500, 0xC4},
-                    // Missing: Romanian letters with breve or comma below, the euro sign, and
-                    // the pictures the code page gives its control bytes.
-                    ByteCase{0x103, -1}, ByteCase{0x219, -1}, ByteCase{0x20AC, -1},
-                    ByteCase{0x263A, -1}, ByteCase{0x2302, -1}, ByteCase{0x1F600, -1}));
+                    ByteCase{0xA0, 0xFF}, ByteCase{0x2500, 0xC4}, ByteCase{0x103, 0x85},
+                    // Missing: à (its byte shows ă), capitals with breve, letters with comma
+                    // below, the euro sign, and the pictures of the control bytes.
+                    ByteCase{0xE0, -1}, ByteCase{0x102, -1}, ByteCase{0x219, -1},
+                    ByteCase{0x20AC, -1}, ByteCase{0x263A, -1}, ByteCase{0x2302, -1},
+                    ByteCase{0x1F600, -1}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -49,10 +50,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyQueue, TypedTextArrivesAsCodePage437Bytes) {
   KeyQueue queue;
   QueueTypedText(queue, "aZ 1+");
-  QueueTypedText(queue, "\xC3\xA0\xC3\xA2\xC3\xAE\xC2\xB0");  // à â î °
-  QueueTypedText(queue, "\xC4\x83\xE2\x82\xAC");              // ă and € have no byte: dropped
+  QueueTypedText(queue, "\xC4\x83\xC3\xA2\xC3\xAE\xC2\xB0");  // ă â î °
+  QueueTypedText(queue, "\xE2\x82\xAC\xC5\x91");              // € and ő have no byte: dropped
   QueueTypedText(queue, "\t\x7F\xFF");                        // control and broken bytes too
   EXPECT_EQ(Drain(queue), (std::vector<int>{'a', 'Z', ' ', '1', '+', 0x85, 0x83, 0x8C, 0xF8}));
+}
+
+// The window agrees with the console: a Romanian letter the set lacks queues its plain
+// letter, not nothing.
+TEST(KeyQueue, RomanianLettersWithoutAByteArriveAsPlainLetters) {
+  KeyQueue queue;
+  QueueTypedText(queue,
+                 "\xC8\x98\xC8\x9A\xC4\x82\xC3\x82\xC3\x8E"  // Ș Ț Ă Â Î
+                 "\xC8\x99\xC8\x9B\xC5\x9F\xC5\xA3"          // ș ț ş ţ
+                 "\xC5\x9E\xC5\xA2\xC3\xA0");                // Ş Ţ à
+  const std::string expected = "STAAIststSTa";
+  EXPECT_EQ(Drain(queue), std::vector<int>(expected.begin(), expected.end()));
 }
 
 TEST(KeyQueue, CloseBoxQueuesZeroAnd107) {

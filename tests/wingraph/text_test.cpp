@@ -1,7 +1,8 @@
-// Text: cell metrics, justification around the anchor, transparency, code page 437.
+// Text: cell metrics, justification around the anchor, transparency, the character set.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "support/pixel_box.h"
@@ -147,7 +148,7 @@ TEST(Text, CodePage437LettersHaveTheirOwnGlyphs) {
     OutTextXY(dev, 10, 10, text);
     return InkSet(dev);
   };
-  EXPECT_NE(inkOf("\x85"), inkOf("a"));  // à
+  EXPECT_NE(inkOf("\x85"), inkOf("a"));  // ă
   EXPECT_NE(inkOf("\x83"), inkOf("a"));  // â
   EXPECT_NE(inkOf("\x8C"), inkOf("i"));  // î
   EXPECT_GT(inkOf("\x85").size(), inkOf("a").size());
@@ -158,6 +159,56 @@ TEST(Text, CodePage437LettersHaveTheirOwnGlyphs) {
   EXPECT_GT(degree.count, 3);
   EXPECT_LT(degree.maxY, 10 + 9);
 }
+
+// Runs of lit pixels along row y.
+int RunsInRow(const Device& dev, int y) {
+  int runs = 0;
+  bool inRun = false;
+  for (int x = 0; x <= GetMaxX(dev); ++x) {
+    const bool lit = GetPixel(dev, x, y) != 0;
+    if (lit && !inRun) ++runs;
+    inRun = lit;
+  }
+  return runs;
+}
+
+struct AccentedA {
+  char byte;
+  const char* letter;
+  int topRuns;  // runs in the accent's top row: a breve's two horns, else one stroke
+};
+
+void PrintTo(const AccentedA& c, std::ostream* os) {
+  *os << c.letter;
+}
+
+class AccentedLetter : public ::testing::TestWithParam<AccentedA> {};
+
+// The byte is drawn as the font's letter: the very ink of "a", and above it the accent
+// of the letter the byte stands for (ă's breve, not the grave of the code page's à).
+TEST_P(AccentedLetter, IsTheFontsAWithItsAccentAbove) {
+  for (int size : {2, 3, 4}) {
+    Device plain = TextDevice(size);
+    Device accented = TextDevice(size);
+    OutTextXY(plain, 10, 10, "a");
+    OutTextXY(accented, 10, 10, std::string(1, GetParam().byte));
+    const auto body = LitPixels(plain);
+    ASSERT_GT(body.count, 0);
+    for (int y = body.minY; y <= GetMaxY(plain); ++y) {
+      for (int x = 0; x <= GetMaxX(plain); ++x) {
+        ASSERT_EQ(GetPixel(accented, x, y), GetPixel(plain, x, y)) << x << "," << y;
+      }
+    }
+    const auto accent = LitPixels(accented, 0, 0, GetMaxX(accented), body.minY - 1);
+    ASSERT_GT(accent.count, 0) << "size " << size;
+    EXPECT_EQ(RunsInRow(accented, accent.minY), GetParam().topRuns) << "size " << size;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, AccentedLetter,
+                         ::testing::Values(AccentedA{'\x85', "a with breve", 2},
+                                           AccentedA{'\x83', "a with circumflex", 1},
+                                           AccentedA{'\xA0', "a with acute", 1}));
 
 TEST(Text, IsClippedAtThePageEdgesAndForHugeAnchors) {
   Device big = MakeMemoryDevice(300, 100);
