@@ -2,7 +2,10 @@
 // page) next to clearing that page, the floor that every frame pays anyway.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "astrocore/chart.h"
+#include "astrocore/precise_chart.h"
 #include "chartanim/animated_wheel.h"
 #include "chartanim/clock.h"
 #include "wingraph/wingraph.h"
@@ -43,6 +46,21 @@ void BM_Frame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Frame);
+
+// The same frame with --precise: the chart from the ephemeris library. At 60 Hz a refresh
+// lasts 16.7 ms; twenty frames in it leave 0.83 ms for each.
+void BM_PreciseFrame(benchmark::State& state) {
+  wingraph::Device dev = wingraph::MakeMemoryDevice(800, 600);
+  chartanim::AnimationClock clock = BucharestClock();
+  state.SetLabel(std::string(astrocore::PreciseEphemerisName()));
+  for (auto _ : state) {
+    chartanim::DrawAnimatedWheel(dev, astrocore::ComputePreciseChart(clock.input).chart);
+    chartanim::AdvanceClock(clock);
+    benchmark::DoNotOptimize(dev.pages[0].data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PreciseFrame);
 
 void BM_ComputeChart(benchmark::State& state) {
   const chartanim::AnimationClock clock = BucharestClock();

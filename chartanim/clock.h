@@ -6,7 +6,8 @@
 
 namespace chartanim {
 
-// The universal time is the local time minus two hours, wherever the place.
+// The universal time is the local time minus two hours, wherever the place, unless
+// --utc-offset gives the zone.
 inline constexpr double kZoneDifference = -2;
 
 struct AnimationClock {
@@ -17,7 +18,7 @@ struct AnimationClock {
 
 // The clock for the typed answers, whose localTime is the time in the dot notation
 // OO.MM(SS/6): its whole part becomes the clock hour, its decimals times 100 the minutes.
-// The zone is always kZoneDifference.
+// The zone is kZoneDifference; --utc-offset replaces it afterwards.
 AnimationClock StartClock(const astrocore::ChartInput& typed, double stepMinutes);
 
 // Whether the whole part of the year is a Gregorian leap year; false for a year that is not

@@ -5,17 +5,24 @@
 
 namespace chartanim {
 
-void RunAnimation(wingraph::Device& dev, AnimationClock clock) {
+astrocore::PreciseChartResult FrameChart(const astrocore::ChartInput& input, bool precise) {
+  if (precise) return astrocore::ComputePreciseChart(input);
+  return {.ok = true, .chart = astrocore::ComputeChart(input), .error = {}};
+}
+
+std::string RunAnimation(wingraph::Device& dev, AnimationClock clock, bool precise) {
   int page = 0;
   while (true) {
+    const astrocore::PreciseChartResult frame = FrameChart(clock.input, precise);
+    if (!frame.ok) return frame.error;
     // Draw on the page just hidden; the other one keeps showing the previous frame.
     wingraph::SetActivePage(dev, page);
     page = 1 - page;
     wingraph::SetVisualPage(dev, page);
     wingraph::ClearDevice(dev);
-    DrawAnimatedWheel(dev, astrocore::ComputeChart(clock.input));
+    DrawAnimatedWheel(dev, frame.chart);
     AdvanceClock(clock);
-    if (wingraph::ReadKey(dev) == wingraph::kKeyEsc) return;
+    if (wingraph::ReadKey(dev) == wingraph::kKeyEsc) return {};
   }
 }
 

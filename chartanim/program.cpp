@@ -1,18 +1,39 @@
 #include "chartanim/program.h"
 
+#include <cstdio>
+#include <string>
+
 #include "chartanim/dialogue.h"
 #include "chartanim/frame_loop.h"
 
 namespace chartanim {
 
+namespace {
+
+int ReportNoChart(const std::string& error) {
+  std::fprintf(stderr, "chartanim: %s\n", error.c_str());
+  return 1;
+}
+
+}  // namespace
+
 int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOptions& options) {
-  (void)options;
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
-  const AnimationClock clock = ReadAnimationClock(con);
+  AnimationClock clock = ReadAnimationClock(con);
   if (console::InputEndedOnTerminal(con)) return 1;
+  // The clock runs in local time and carries the zone unchanged, so replacing it here moves
+  // every frame's universal time and nothing else. The program's zone is the hours added to
+  // local time: the opposite sign of the hours east that people say.
+  if (options.utcOffsetGiven) clock.input.zoneDifference = -options.utcOffsetHours;
+  // A typed date beyond the ephemeris ends before any window opens.
+  if (options.precise) {
+    const astrocore::PreciseChartResult first = FrameChart(clock.input, true);
+    if (!first.ok) return ReportNoChart(first.error);
+  }
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
-  RunAnimation(dev, clock);
+  const std::string error = RunAnimation(dev, clock, options.precise);
   wingraph::CloseGraph(dev);
+  if (!error.empty()) return ReportNoChart(error);
   console::ReportInputFailure(con, kProgramName);
   return console::InputFailed(con) ? 1 : 0;
 }

@@ -13,7 +13,9 @@ inline constexpr std::string_view kProgramName = "chartanim";
 inline constexpr std::string_view kWindowTitle = "ASTROGRAMA ANIMATA";
 inline constexpr int kWindowMode = wingraph::kMode800x600;
 
-// The whole program, from the first question to the closed window; returns the exit status.
+// The whole program, from the first question to the closed window; returns the exit status:
+// 1, with one line on standard error, when a precise chart cannot be made for a frame's date
+// (for the typed date, before the window opens).
 int RunChartAnim(console::Console& con, wingraph::Device& dev,
                  const AnimationOptions& options = {});
 

@@ -1,8 +1,10 @@
 // The natal chart program's main sequence; see program.h.
 #include "natalchart/program.h"
 
+#include <cstdio>
 #include <string>
 
+#include "astrocore/precise_chart.h"
 #include "natalchart/grid_screens.h"
 #include "natalchart/place.h"
 #include "natalchart/report.h"
@@ -27,9 +29,15 @@ double Ask(console::Console& con, std::string_view prompt) {
   return console::ReadReal(con);
 }
 
+// The mean-orbit chart always exists; the library's may not (a date beyond its range).
+astrocore::PreciseChartResult MakeChart(const astrocore::ChartInput& input, bool precise) {
+  if (precise) return astrocore::ComputePreciseChart(input);
+  return {.ok = true, .chart = astrocore::ComputeChart(input), .error = {}};
+}
+
 }  // namespace
 
-astrocore::ChartInput ReadChartInput(console::Console& con) {
+astrocore::ChartInput ReadChartInput(console::Console& con, const NatalOptions& options) {
   WriteHeading(con);
   astrocore::ChartInput input;
   input.day = Ask(con, "Ziua=");
@@ -39,7 +47,10 @@ astrocore::ChartInput ReadChartInput(console::Console& con) {
   Place place = SelectPlace(con);
   input.placeLongitude = place.placeLongitude;
   input.placeLatitude = place.placeLatitude;
-  input.zoneDifference = ZoneFromLongitude(input.placeLongitude);
+  // The program's zone counts the hours added to local time to give universal time: the
+  // opposite sign of the hours east of Greenwich that people say.
+  input.zoneDifference =
+      options.utcOffsetGiven ? -options.utcOffsetHours : ZoneFromLongitude(input.placeLongitude);
   console::WriteLine(
       con, "Diferenta de fus orar fata de GMT:" + textcore::FormatReal(input.zoneDifference, 3, 2));
   return input;
@@ -60,11 +71,16 @@ void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart
 }
 
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options) {
-  (void)options;
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
-  const astrocore::ChartInput input = ReadChartInput(con);
+  const astrocore::ChartInput input = ReadChartInput(con, options);
   if (console::InputEndedOnTerminal(con)) return 1;
-  const astrocore::ChartRecord chart = astrocore::ComputeChart(input);
+  const astrocore::PreciseChartResult made = MakeChart(input, options.precise);
+  if (!made.ok) {
+    // The questions are answered but there is no chart: no report and no window.
+    std::fprintf(stderr, "natalchart: %s\n", made.error.c_str());
+    return 1;
+  }
+  const astrocore::ChartRecord& chart = made.chart;
   PrintReport(con, chart);
   console::Flush(con);
 

@@ -14,14 +14,17 @@ inline constexpr std::string_view kProgramName = "natalchart";
 inline constexpr std::string_view kWindowTitle = "ASTROGRAMA NASTERII";
 inline constexpr int kWindowMode = wingraph::kMode640x480;
 
-// Heading, date and time questions, the place and the zone line.
-astrocore::ChartInput ReadChartInput(console::Console& con);
+// Heading, date and time questions, the place and the zone line. The zone follows from the
+// longitude unless the options give one.
+astrocore::ChartInput ReadChartInput(console::Console& con, const NatalOptions& options = {});
 
 // The name wheel, the glyph wheel, grid A and grid B, each shown until a key; ends on
 // grid B after its key. Without an open window every wait passes at once.
 void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart);
 
-// The whole program, from the heading to the closed window; returns the exit status.
+// The whole program, from the heading to the closed window; returns the exit status: 1, with
+// one line on standard error and neither report nor window, when the precise chart cannot
+// be made for the date.
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options = {});
 
 }  // namespace natalchart
