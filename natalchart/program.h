@@ -6,6 +6,7 @@
 #include "astrocore/chart.h"
 #include "console/console.h"
 #include "natalchart/options.h"
+#include "wingraph/screen_files.h"
 #include "wingraph/wingraph.h"
 
 namespace natalchart {
@@ -16,11 +17,14 @@ inline constexpr int kWindowMode = wingraph::kMode640x480;
 // Heading, date and time questions, the place and the zone line.
 astrocore::ChartInput ReadChartInput(console::Console& con);
 
-// The name wheel, the glyph wheel, grid A and grid B, each shown until a key; ends on
-// grid B after its key. Without an open window every wait passes at once.
-void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart);
+// The name wheel, the glyph wheel, grid A and grid B, each shown until a key (and written
+// to the files' folder, if any, as it is shown); ends on grid B after its key. Without an
+// open window every wait passes at once.
+void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart,
+                      wingraph::ScreenFiles& files);
 
-// The whole program, from the heading to the closed window; returns the exit status.
+// The whole program, from the heading to the closed window; returns the exit status (1
+// when a file for --save could not be written, after the last screen).
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options = {});
 
 }  // namespace natalchart

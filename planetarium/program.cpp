@@ -5,9 +5,11 @@
 namespace planetarium {
 
 int RunPlanetarium(wingraph::Device& dev, const PlanetariumOptions& options) {
-  (void)options;
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   PlanetariumState state;
+  if (options.birthDateGiven) {
+    state.birthDate = {options.birthYear, options.birthMonth, options.birthDay};
+  }
+  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   do {
     DrawFrame(dev, state);
   } while (PollKey(dev, state) == KeyOutcome::kContinue);
