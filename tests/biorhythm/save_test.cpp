@@ -27,7 +27,8 @@ ProgramRun RunSaving(const std::string& folder) {
   return astrotest::RunProgram({.command = {ASTRO_BIORHYTHM_EXE, "--save=" + folder},
                                 .input = kAnswers,
                                 .keys = kKeys,
-                                .snapshots = true});
+                                .snapshots = true,
+                                .environment = {astrotest::kQuietLeakReport}});
 }
 
 TEST(BiorhythmSave, KeepsTheFirstScreenAndEachRedrawInOrder) {
