@@ -1,5 +1,7 @@
 #include "biorhythm/key_loop.h"
 
+#include <cstdio>
+
 #include "biorhythm/chart_screen.h"
 
 namespace biorhythm {
@@ -41,12 +43,20 @@ void ShowChart(wingraph::Device& dev, const ProgramState& state) {
                 state.birth.day, state.current.year, state.current.month, state.current.day);
 }
 
+void SaveShownChart(const wingraph::Device& dev, ProgramState& state) {
+  // Four digits sort right for the first 9999 screens, far more than anyone steps through.
+  char name[32];
+  std::snprintf(name, sizeof name, "biorhythm-%04d.png", state.screens.saved + 1);
+  wingraph::SaveShownPage(dev, state.screens, name);
+}
+
 void RunKeyLoop(wingraph::Device& dev, ProgramState& state) {
   // Without a window every read gives 0 at once and no Esc could ever come.
   while (!state.done && wingraph::IsGraphOpen(dev)) {
     if (ApplyKeyCommand(state, ReadKeyCommand(dev))) {
       wingraph::ClearDevice(dev);
       ShowChart(dev, state);
+      SaveShownChart(dev, state);
     }
   }
 }

@@ -16,6 +16,9 @@ bool ApplyKeyCommand(ProgramState& state, KeyCommand command);
 
 // Clears the window and draws the chart of the state's dates.
 void ShowChart(wingraph::Device& dev, const ProgramState& state);
+// Writes the chart just drawn to the state's screen folder, if any, numbered in the order
+// shown (biorhythm-0001.png, ...).
+void SaveShownChart(const wingraph::Device& dev, ProgramState& state);
 // Runs until Esc (at once without a window); the first screen must already be drawn.
 void RunKeyLoop(wingraph::Device& dev, ProgramState& state);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cmdline/cmdline.h"
+#include "cmdline/output_folder.h"
 
 namespace biorhythm {
 
@@ -20,7 +21,7 @@ beyond the month is asked again.
 
 Options:
   --save=DIR         write each screen as a PNG when it is shown, into DIR (created when
-                     missing)
+                     missing): biorhythm-0001.png for the first, then one per day stepped to
   -h, --help         show this text and exit
   -V, --version      show the version and exit
 
@@ -34,8 +35,9 @@ Environment:
   WINGRAPH_KEYS=0,75,27      the keys of a headless run (decimal codes; an arrow is 0,code)
   WINGRAPH_SNAPSHOTS=DIR     a headless run writes each screen it waits on as a PNG
 
-Exit status: 0 done; 1 no window could be opened, or an answer was not a number or the
-input ended; 2 a wrong option.
+Exit status: 0 done; 1 no window could be opened, an answer was not a number or the
+input ended, or a file for --save could not be written; 2 a wrong option, or a --save
+folder that cannot be created or written.
 )";
 
 constexpr std::array<cmdline::OptionSpec, 1> kSpecs = {{{"save", true}}};
@@ -46,8 +48,8 @@ bool ReadBiorhythmOptions(int argc, char* const argv[], BiorhythmOptions& option
                           std::FILE* out, std::FILE* err) {
   const cmdline::ProgramText text{"biorhythm", kHelp, ""};
   const auto take = [&](const cmdline::OptionValue& option) {
-    if (option.name == "save") options.saveDir = option.value;
-    return true;
+    if (option.name != "save") return true;
+    return cmdline::TakeOutputFolder(option, text.program, err, options.saveDir, status);
   };
   return cmdline::ReadOptions(argc, argv, text, kSpecs, take, status, out, err);
 }

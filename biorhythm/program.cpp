@@ -1,21 +1,26 @@
 #include "biorhythm/program.h"
 
+#include <cstdio>
+
 #include "biorhythm/dialogue.h"
 #include "biorhythm/key_loop.h"
 
 namespace biorhythm {
 
 int RunBiorhythm(console::Console& con, wingraph::Device& dev, const BiorhythmOptions& options) {
-  (void)options;
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   ProgramState state = RunDialogue(con);
   if (console::InputEndedOnTerminal(con)) return 1;
+  state.screens.folder = options.saveDir;
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   ShowChart(dev, state);
+  SaveShownChart(dev, state);
   RunKeyLoop(dev, state);
   wingraph::CloseGraph(dev);
   console::ReportInputFailure(con, kProgramName);
-  return console::InputFailed(con) ? 1 : 0;
+  // Reported only now: a copy that failed never keeps the screens from being shown.
+  const int savingStatus = wingraph::SavingStatus(state.screens, kProgramName, stderr);
+  return console::InputFailed(con) ? 1 : savingStatus;
 }
 
 }  // namespace biorhythm

@@ -13,7 +13,8 @@ inline constexpr std::string_view kProgramName = "biorhythm";
 inline constexpr std::string_view kWindowTitle = "BIORITMURI";
 inline constexpr int kWindowMode = wingraph::kMode640x480;
 
-// The whole program, from the first question to the closed window; returns the exit status.
+// The whole program, from the first question to the closed window; returns the exit status
+// (1 when a screen for --save could not be written, after the window closed).
 int RunBiorhythm(console::Console& con, wingraph::Device& dev,
                  const BiorhythmOptions& options = {});
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "biorhythm/calendar.h"
+#include "wingraph/screen_files.h"
 
 namespace biorhythm {
 
@@ -13,6 +14,7 @@ struct ProgramState {
   Date current;
   bool done = false;
   MonthTable monthLength = kStartMonthLength;
+  wingraph::ScreenFiles screens;  // the --save folder and the screens written to it
 };
 
 }  // namespace biorhythm

@@ -4,6 +4,7 @@
 
 #include "astrocore/precise_chart.h"
 #include "cmdline/cmdline.h"
+#include "cmdline/output_folder.h"
 
 namespace natalchart {
 
@@ -26,8 +27,9 @@ Options:
                      library instead of the mean orbits (see --version for which one)
   --utc-offset=H     the zone in hours east of Greenwich (+3 for Romanian summer time,
                      -5 for New York in winter, +5.5 for India), from -14 to 14
-  --save=DIR         write each screen as a PNG when it is shown, and the report as
-                     UTF-8 text, into DIR (created when missing)
+  --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
+                     to natalchart-4-angles.png) and the report as UTF-8 text
+                     (natalchart-report.txt) into DIR, created when missing
   -h, --help         show this text and exit
   -V, --version      show the version and exit
 
@@ -42,7 +44,8 @@ Environment:
   WINGRAPH_SNAPSHOTS=DIR     a headless run writes each screen it waits on as a PNG
 
 Exit status: 0 done; 1 no window could be opened, an answer was not a number or the
-input ended, or the date is beyond the ephemeris; 2 a wrong option.
+input ended, the date is beyond the ephemeris, or a file for --save could not be written;
+2 a wrong option, or a --save folder that cannot be created or written.
 )";
 
 constexpr std::array<cmdline::OptionSpec, 3> kSpecs = {
@@ -57,7 +60,9 @@ bool ReadNatalOptions(int argc, char* const argv[], NatalOptions& options, int& 
       "Precise positions (--precise): " + std::string(astrocore::PreciseEphemerisName()) + "\n"};
   const auto take = [&](const cmdline::OptionValue& option) {
     if (option.name == "precise") options.precise = true;
-    if (option.name == "save") options.saveDir = option.value;
+    if (option.name == "save") {
+      return cmdline::TakeOutputFolder(option, text.program, err, options.saveDir, status);
+    }
     if (option.name != "utc-offset") return true;
     options.utcOffsetGiven = true;
     return cmdline::TakeUtcOffset(option, text.program, err, options.utcOffsetHours);

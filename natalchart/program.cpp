@@ -1,6 +1,7 @@
 // The natal chart program's main sequence; see program.h.
 #include "natalchart/program.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +24,20 @@ void WriteHeading(console::Console& con) {
   // The dash stands under the first dash of the line above.
   console::WriteLine(con, std::string(29, ' ') + "- ptr. data 1900 - 1919 se adaug\x85 13 zile.");
 }
+
+// The four screens in the order shown; the file names keep that order when sorted.
+struct ChartScreen {
+  std::string_view fileName;
+  void (*draw)(wingraph::Device& dev, const astrocore::ChartRecord& chart);
+};
+constexpr std::array<ChartScreen, 4> kChartScreens = {{
+    {"natalchart-1-names.png", DrawNameWheel},
+    {"natalchart-2-symbols.png", DrawGlyphWheel},
+    {"natalchart-3-distances.png", DrawDistanceGrid},
+    {"natalchart-4-angles.png", DrawAspectAngleGrid},
+}};
+
+constexpr std::string_view kReportFileName = "natalchart-report.txt";
 
 double Ask(console::Console& con, std::string_view prompt) {
   console::WritePrompt(con, prompt);
@@ -56,18 +71,14 @@ astrocore::ChartInput ReadChartInput(console::Console& con, const NatalOptions& 
   return input;
 }
 
-void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart) {
-  DrawNameWheel(dev, chart);
-  wingraph::ReadKey(dev);
-  wingraph::ClearDevice(dev);
-  DrawGlyphWheel(dev, chart);
-  wingraph::ReadKey(dev);
-  wingraph::ClearDevice(dev);
-  DrawDistanceGrid(dev, chart);
-  wingraph::ReadKey(dev);
-  wingraph::ClearDevice(dev);
-  DrawAspectAngleGrid(dev, chart);
-  wingraph::ReadKey(dev);
+void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart,
+                      wingraph::ScreenFiles& files) {
+  for (std::size_t i = 0; i < kChartScreens.size(); ++i) {
+    if (i > 0) wingraph::ClearDevice(dev);
+    kChartScreens[i].draw(dev, chart);
+    wingraph::SaveShownPage(dev, files, kChartScreens[i].fileName);
+    wingraph::ReadKey(dev);
+  }
 }
 
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options) {
@@ -84,11 +95,20 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
   PrintReport(con, chart);
   console::Flush(con);
 
+  wingraph::ScreenFiles files;
+  files.folder = options.saveDir;
+  if (!files.folder.empty()) {
+    const std::string path = files.folder + "/" + std::string(kReportFileName);
+    if (!WriteReportFile(path, chart)) files.failedPath = path;
+  }
+
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
-  ShowChartScreens(dev, chart);
+  ShowChartScreens(dev, chart, files);
   wingraph::CloseGraph(dev);
   console::ReportInputFailure(con, kProgramName);
-  return console::InputFailed(con) ? 1 : 0;
+  // Reported only now: a copy that failed never keeps the screens from being shown.
+  const int savingStatus = wingraph::SavingStatus(files, kProgramName, stderr);
+  return console::InputFailed(con) ? 1 : savingStatus;
 }
 
 }  // namespace natalchart

@@ -6,6 +6,7 @@
 #include "astrocore/chart.h"
 #include "console/console.h"
 #include "natalchart/options.h"
+#include "wingraph/screen_files.h"
 #include "wingraph/wingraph.h"
 
 namespace natalchart {
@@ -18,13 +19,16 @@ inline constexpr int kWindowMode = wingraph::kMode640x480;
 // longitude unless the options give one.
 astrocore::ChartInput ReadChartInput(console::Console& con, const NatalOptions& options = {});
 
-// The name wheel, the glyph wheel, grid A and grid B, each shown until a key; ends on
-// grid B after its key. Without an open window every wait passes at once.
-void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart);
+// The name wheel, the glyph wheel, grid A and grid B, each shown until a key (and written
+// to the files' folder, if any, as it is shown); ends on grid B after its key. Without an
+// open window every wait passes at once.
+void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart,
+                      wingraph::ScreenFiles& files);
 
-// The whole program, from the heading to the closed window; returns the exit status: 1, with
-// one line on standard error and neither report nor window, when the precise chart cannot
-// be made for the date.
+// The whole program, from the heading to the closed window; returns the exit status: 1 when
+// an answer failed, when a file for --save could not be written (said after the last
+// screen), or, with one line on standard error and neither report nor window, when the
+// precise chart cannot be made for the date.
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options = {});
 
 }  // namespace natalchart

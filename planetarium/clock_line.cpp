@@ -23,7 +23,7 @@ int AgeOn(const CalendarDate& date, const CalendarDate& birth) {
   return age;
 }
 
-std::string BuildClockLine(double modelTime) {
+std::string BuildClockLine(double modelTime, const CalendarDate& birth) {
   const DisplayedMoment moment = DisplayedMomentOf(modelTime);
   const int s = moment.secondOfDay;
   std::string line;
@@ -46,8 +46,8 @@ std::string BuildClockLine(double modelTime) {
     line += " pm";
   }
   // Dates before the birth itself, also those early in the birth year, have no age.
-  const int age = AgeOn(moment.date, PersonBirthDate);
-  if (moment.date.year >= PersonBirthDate.year && age >= 0) {
+  const int age = AgeOn(moment.date, birth);
+  if (moment.date.year >= birth.year && age >= 0) {
     line += "  => Zuren: ";
     line += RightAligned(age, 2) + ".";
   }

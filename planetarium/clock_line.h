@@ -1,5 +1,5 @@
 // The line of text at the top of the screen: weekday, date, a 12-hour clock and the age of
-// the person born on PersonBirthDate.
+// a person born on a given date (PersonBirthDate unless the user gives another).
 #pragma once
 
 #include <array>
@@ -15,12 +15,12 @@ inline constexpr std::array<std::string_view, 13> kMonthNames = {
     "",      "Ianuarie", "Februarie",  "Martie",   "Aprilie",   "Mai",      "Iunie",
     "Iulie", "August",   "Septembrie", "Octobrie", "Noiembrie", "Decembrie"};
 
-// The birth date of the person whose age the clock line gives.
+// The birth date of the person whose age the clock line gives, unless --birth-date is given.
 inline constexpr CalendarDate PersonBirthDate{1980, 3, 15};
 
 // Whole years of age on the given date of someone born on the birth date.
 int AgeOn(const CalendarDate& date, const CalendarDate& birth);
 
-std::string BuildClockLine(double modelTime);
+std::string BuildClockLine(double modelTime, const CalendarDate& birth = PersonBirthDate);
 
 }  // namespace planetarium

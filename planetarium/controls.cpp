@@ -78,7 +78,7 @@ KeyOutcome PollKey(wingraph::Device& dev, PlanetariumState& state) {
 
 void DrawFrame(wingraph::Device& dev, PlanetariumState& state) {
   if (state.realTime) state.modelTime = ModelTimeNow();
-  const std::string clockLine = BuildClockLine(state.modelTime);
+  const std::string clockLine = BuildClockLine(state.modelTime, state.birthDate);
   wingraph::SetActivePage(dev, state.page);
   state.page = 1 - state.page;
   wingraph::SetVisualPage(dev, state.page);

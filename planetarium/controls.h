@@ -1,6 +1,7 @@
 // The program's state, its keys and one frame of the loop.
 #pragma once
 
+#include "planetarium/clock_line.h"
 #include "planetarium/orbit_model.h"
 #include "wingraph/wingraph.h"
 
@@ -10,7 +11,8 @@ struct PlanetariumState {
   double modelTime = 0.0;
   bool realTime = true;  // the model time follows the clock
   double zoom = kStartZoom;
-  int page = 0;  // the page the next frame is drawn on
+  int page = 0;                              // the page the next frame is drawn on
+  CalendarDate birthDate = PersonBirthDate;  // whose age the clock line gives
 };
 
 enum class KeyOutcome { kContinue, kQuit };

@@ -5,11 +5,13 @@
 namespace planetarium {
 
 int RunPlanetarium(wingraph::Device& dev, const PlanetariumOptions& options) {
-  (void)options;
-  if (!wingraph::PrepareGraphFor(kProgramName))
-    return 1;  // the glyphs render while the window opens
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
+  // Starts the graphics system and the glyphs while the window is still being opened.
+  if (!wingraph::PrepareGraphFor(kProgramName)) return 1;
   PlanetariumState state;
+  if (options.birthDateGiven) {
+    state.birthDate = {options.birthYear, options.birthMonth, options.birthDay};
+  }
+  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   do {
     DrawFrame(dev, state);
   } while (PollKey(dev, state) == KeyOutcome::kContinue);

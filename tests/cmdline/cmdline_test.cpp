@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "support/command_line.h"
 
 namespace {
 
@@ -18,28 +18,16 @@ struct Parsed {
   std::string err;
 };
 
-Parsed Parse(std::vector<std::string> words) {
-  std::vector<char*> argv;
-  static char program[] = "natalchart";
-  argv.push_back(program);
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  char* outText = nullptr;
-  char* errText = nullptr;
-  std::size_t outSize = 0;
-  std::size_t errSize = 0;
-  std::FILE* out = open_memstream(&outText, &outSize);
-  std::FILE* err = open_memstream(&errText, &errSize);
+Parsed Parse(const std::vector<std::string>& words) {
+  const astrotest::ArgumentVector argv("natalchart", words);
+  astrotest::MemoryStream out;
+  astrotest::MemoryStream err;
   const cmdline::ProgramText text{"natalchart", "Usage: natalchart [OPTION]...\n", "note\n"};
   Parsed run;
-  run.arguments = cmdline::ParseArguments(static_cast<int>(argv.size()) - 1, argv.data(), text,
-                                          kSpecs, out, err);
-  std::fclose(out);
-  std::fclose(err);
-  run.out.assign(outText, outSize);
-  run.err.assign(errText, errSize);
-  std::free(outText);
-  std::free(errText);
+  run.arguments =
+      cmdline::ParseArguments(argv.Count(), argv.Values(), text, kSpecs, out.File(), err.File());
+  run.out = out.Text();
+  run.err = err.Text();
   return run;
 }
 

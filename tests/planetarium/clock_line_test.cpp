@@ -52,6 +52,36 @@ TEST(ClockLineTest, AgeTurnsOnTheBirthday) {
   for (const LineCase& c : cases) EXPECT_EQ(BuildClockLine(c.t), c.line);
 }
 
+// Another person's age, with the same rule: none before the birth, a birthday on 29
+// February turns the age on 1 March in the common years.
+TEST(ClockLineTest, AgeOfAGivenBirthDate) {
+  const struct {
+    CalendarDate birth;
+    double t;
+    const char* line;
+  } cases[] = {
+      {{2000, 2, 29},
+       At(2001, 2, 28, 9, 0, 0),
+       "Miercuri 28 Februarie 2001  9: 0: 0  am  => Zuren:  0."},
+      {{2000, 2, 29}, At(2001, 3, 1, 9, 0, 0), "Joi  1 Martie 2001  9: 0: 0  am  => Zuren:  1."},
+      {{2000, 2, 29},
+       At(2004, 2, 29, 9, 0, 0),
+       "Duminica 29 Februarie 2004  9: 0: 0  am  => Zuren:  4."},
+      {{2000, 2, 29}, At(2000, 2, 28, 9, 0, 0), "Luni 28 Februarie 2000  9: 0: 0  am"},
+      {{1975, 11, 5},
+       At(2024, 1, 1, 12, 0, 0),
+       "Luni  1 Ianuarie 2024 12: 0: 0  Miezul zilei  => Zuren: 48."},
+      {{1975, 11, 5},
+       At(2024, 11, 5, 0, 0, 0),
+       "Marti  5 Noiembrie 2024 12: 0: 0  Miezul noptii  => Zuren: 49."},
+      {{1, 1, 1}, At(1, 1, 1, 0, 0, 1), "Luni  1 Ianuarie    1 12: 0: 1  am  => Zuren:  0."},
+      {{9999, 12, 31}, At(2024, 1, 1, 12, 0, 0), "Luni  1 Ianuarie 2024 12: 0: 0  Miezul zilei"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BuildClockLine(c.t, c.birth), c.line);
+  // Given the default date, the line is the default line.
+  EXPECT_EQ(BuildClockLine(0.0, {1980, 3, 15}), BuildClockLine(0.0));
+}
+
 TEST(ClockLineTest, SteppingBackAYearCrossesTheEpoch) {
   EXPECT_EQ(BuildClockLine(-365.2564), "Vineri  2 Februarie 1996  1:50:47  am  => Zuren: 15.");
   EXPECT_EQ(BuildClockLine(-1e19), "Luni  1 Ianuarie    1 12: 0: 0  Miezul noptii");

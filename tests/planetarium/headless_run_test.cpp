@@ -20,9 +20,9 @@ namespace {
 using astrotest::IndexedImage;
 
 // The picture the program draws for a state, made in memory.
-IndexedImage Render(double t, double zoom) {
+IndexedImage Render(double t, double zoom, const CalendarDate& birth = PersonBirthDate) {
   wingraph::Device dev = wingraph::MakeMemoryDevice(800, 600);
-  DrawScene(dev, t, zoom, BuildClockLine(t));
+  DrawScene(dev, t, zoom, BuildClockLine(t, birth));
   return IndexedImage{800, 600, dev.pages[0]};
 }
 
@@ -33,10 +33,12 @@ class HeadlessRunTest : public ::testing::Test {
   }
 
   // Runs the program with the clock frozen at 1 January 2024, 12:00:00 local time (UTC).
-  void Run(const std::string& keys) {
+  void Run(const std::string& keys, const std::vector<std::string>& options = {}) {
+    std::vector<std::string> command = {"faketime", "--exclude-monotonic", "-f",
+                                        "2024-01-01 12:00:00", ASTRO_PLANETARIUM_EXE};
+    command.insert(command.end(), options.begin(), options.end());
     run = astrotest::RunProgram(
-        {.command = {"faketime", "--exclude-monotonic", "-f", "2024-01-01 12:00:00",
-                     ASTRO_PLANETARIUM_EXE},
+        {.command = command,
          .keys = keys,
          .snapshots = true,
          // In a sanitized build the time library is preloaded ahead of the sanitizer, and
@@ -80,6 +82,16 @@ TEST_F(HeadlessRunTest, FirstPictureShowsTheSolarSystemAtTheClock) {
   EXPECT_EQ(image.At(jx + 24, jy), wingraph::kCyan);
   EXPECT_EQ(image.At(jx - 24, jy), wingraph::kCyan);
   EXPECT_EQ(image.At(jx, jy + 24), wingraph::kCyan);
+}
+
+// The clock line counts the age from the date given; the rest of the picture is the same.
+TEST_F(HeadlessRunTest, BirthDateGivenSetsTheAgeOnTheClockLine) {
+  Run("32,32", {"--birth-date=2000-02-29"});
+  const IndexedImage image = Snapshot(2);
+  const IndexedImage usual = Render(kClockTime, kStartZoom);
+  const IndexedImage given = Render(kClockTime, kStartZoom, {2000, 2, 29});
+  ASSERT_FALSE(given.pixels == usual.pixels) << "the age must show on the line";
+  EXPECT_TRUE(image.pixels == given.pixels);
 }
 
 TEST_F(HeadlessRunTest, EachKeyMovesTheModelTimeOrZoom) {
