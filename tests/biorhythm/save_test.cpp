@@ -27,8 +27,7 @@ ProgramRun RunSaving(const std::string& folder) {
   return astrotest::RunProgram({.command = {ASTRO_BIORHYTHM_EXE, "--save=" + folder},
                                 .input = kAnswers,
                                 .keys = kKeys,
-                                .snapshots = true,
-                                .environment = {astrotest::kQuietLeakReport}});
+                                .snapshots = true});
 }
 
 TEST(BiorhythmSave, KeepsTheFirstScreenAndEachRedrawInOrder) {

@@ -14,7 +14,6 @@
 #include "support/caption_mask.h"
 #include "support/example_1980.h"
 #include "support/indexed_png.h"
-#include "support/quiet_leak_report.h"
 #include "support/run_program.h"
 #include "wingraph/wingraph.h"
 
@@ -40,11 +39,7 @@ FrameRun RunChartanim(const std::string& typed, const std::string& keys,
   std::vector<std::string> command = {ASTRO_CHARTANIM_EXE};
   command.insert(command.end(), options.begin(), options.end());
   const astrotest::ProgramRun run =
-      astrotest::RunProgram({.command = command,
-                             .input = typed,
-                             .keys = keys,
-                             .snapshots = true,
-                             .environment = {astrotest::QuietLeakReport()}});
+      astrotest::RunProgram({.command = command, .input = typed, .keys = keys, .snapshots = true});
   FrameRun frames{run.status, run.out, run.err, {}, {}};
   for (int n = 1; n <= static_cast<int>(run.snapshots.size()); ++n) {
     astrotest::IndexedImage image;

@@ -24,14 +24,8 @@ using astrotest::ProgramRun;
 // Runs the program headless with the given standard input and key script, killing it
 // if it has not ended within kRunLimit.
 ProgramRun RunProgram(const char* exe, const std::string& input, const std::string& keys) {
-  // Under the leak checker, its note on the known leaks is not a message of the program.
-  const char* lsan = std::getenv("LSAN_OPTIONS");
-  const std::string quiet = std::string(lsan ? lsan : "") + ":print_suppressions=0";
-  return astrotest::RunProgram({.command = {exe},
-                                .input = input,
-                                .keys = keys,
-                                .environment = {"LSAN_OPTIONS=" + quiet},
-                                .timeLimit = kRunLimit});
+  return astrotest::RunProgram(
+      {.command = {exe}, .input = input, .keys = keys, .timeLimit = kRunLimit});
 }
 
 bool EndsWith(const std::string& text, const std::string& ending) {

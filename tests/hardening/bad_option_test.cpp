@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "support/example_1980.h"
-#include "support/quiet_leak_report.h"
 #include "support/run_program.h"
 
 namespace {
@@ -31,12 +30,8 @@ TEST(BadUtcOffset, RefusedWithOneLineAndStatusTwoBeforeAnyQuestion) {
       std::vector<std::string> command = {program.exe};
       command.insert(command.end(), words.begin(), words.end());
       SCOPED_TRACE(std::string(program.name) + " " + words.back());
-      const astrotest::ProgramRun run =
-          astrotest::RunProgram({.command = command,
-                                 .input = program.answers,
-                                 .keys = "32,32,32,32",
-                                 .snapshots = true,
-                                 .environment = {astrotest::QuietLeakReport()}});
+      const astrotest::ProgramRun run = astrotest::RunProgram(
+          {.command = command, .input = program.answers, .keys = "32,32,32,32", .snapshots = true});
       EXPECT_TRUE(run.exited);
       EXPECT_EQ(run.status, 2);
       EXPECT_EQ(run.out, "") << "no question asked";

@@ -15,7 +15,6 @@
 #include "support/example_1980.h"
 #include "support/indexed_png.h"
 #include "support/memory_console.h"
-#include "support/quiet_leak_report.h"
 #include "support/run_program.h"
 
 namespace natalchart {
@@ -37,8 +36,7 @@ ProgramRun RunNatal(const std::vector<std::string>& options, const std::string& 
                     const std::vector<std::string>& environment = {}) {
   std::vector<std::string> command = {ASTRO_NATALCHART_EXE};
   command.insert(command.end(), options.begin(), options.end());
-  std::vector<std::string> settings = environment;
-  settings.push_back(astrotest::QuietLeakReport());
+  const std::vector<std::string>& settings = environment;
   return astrotest::RunProgram({.command = command,
                                 .input = answers,
                                 .keys = "32,32,32,32",

@@ -27,8 +27,7 @@ ProgramRun RunSaving(const std::string& folder, const std::string& keys) {
   return astrotest::RunProgram({.command = {ASTRO_NATALCHART_EXE, "--save=" + folder},
                                 .input = astrotest::kNatalAnswers1980,
                                 .keys = keys,
-                                .snapshots = true,
-                                .environment = {astrotest::kQuietLeakReport}});
+                                .snapshots = true});
 }
 
 std::string GoldenReport() {
@@ -83,8 +82,7 @@ TEST(NatalChartSave, WithoutTheOptionNothingIsWrittenAndTheOutputIsTheSame) {
                                          workDir.Path(), ASTRO_NATALCHART_EXE},
                              .input = astrotest::kNatalAnswers1980,
                              .keys = "32,32,32,32",
-                             .snapshots = true,
-                             .environment = {astrotest::kQuietLeakReport}});
+                             .snapshots = true});
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_TRUE(FolderFiles(workDir.Path()).empty());
   EXPECT_EQ(plain.snapshots.size(), kScreenFiles.size());

@@ -1,10 +1,11 @@
 // The name wheel screen.
+#include "natalchart/wheels.h"
+
 #include <gtest/gtest.h>
 
 #include "astrocore/chart.h"
 #include "chartdraw/wheel_geometry.h"
 #include "chartdraw/wheel_test_chart.h"
-#include "natalchart/wheels.h"
 #include "support/chart_screen_probe.h"
 #include "support/pixel_box.h"
 #include "wingraph/palette.h"

@@ -74,8 +74,16 @@ bool OpenPipes(ChildStreams& child, ParentEnds& parent) {
   return true;
 }
 
+// Under the leak checker a sanitized program lists the known (suppressed) leaks of the
+// system libraries on standard error at exit: not a message of the program, so it is
+// turned off, keeping the other inherited leak checker options. A request may override it.
+std::string QuietLeakReport() {
+  const char* inherited = std::getenv("LSAN_OPTIONS");
+  return "LSAN_OPTIONS=" + std::string(inherited ? inherited : "") + ":print_suppressions=0";
+}
+
 std::vector<std::string> WingraphEnvironment(const RunRequest& request, const TempFolder& folder) {
-  std::vector<std::string> env;
+  std::vector<std::string> env = {QuietLeakReport()};
   if (request.driver) env.push_back("WINGRAPH_DRIVER=" + *request.driver);
   if (request.driver || !request.keys.empty()) env.push_back("WINGRAPH_KEYS=" + request.keys);
   if (request.snapshots) env.push_back("WINGRAPH_SNAPSHOTS=" + folder.Path());

@@ -42,10 +42,6 @@ pid_t StartProcess(const std::vector<std::string>& argv, const std::vector<std::
 // Ends a started process and everything it started, and reaps it.
 void KillProcessGroup(pid_t pid);
 
-// A sanitized build lists the leak suppressions it used on standard error; a test that
-// reads that stream for the program's own lines puts this in the run's environment.
-inline constexpr const char* kQuietLeakReport = "LSAN_OPTIONS=print_suppressions=0";
-
 struct RunRequest {
   std::vector<std::string> command{};  // the program, then its arguments
   std::string input{};                 // standard input; its end follows

@@ -29,14 +29,10 @@ const Program kPrograms[] = {
 // `driver` unset leaves the window driver to be chosen; the display is always taken away.
 astrotest::ProgramRun RunWithoutDisplay(const Program& program,
                                         const std::optional<std::string>& driver) {
-  // In sanitized builds the leak check would list its suppressions on standard error.
-  const char* lsan = std::getenv("LSAN_OPTIONS");
-  return astrotest::RunProgram(
-      {.command = {program.exe},
-       .input = program.answers,
-       .driver = driver,
-       .environment = {"LSAN_OPTIONS=" + std::string(lsan ? lsan : "") + ":print_suppressions=0"},
-       .unset = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
+  return astrotest::RunProgram({.command = {program.exe},
+                                .input = program.answers,
+                                .driver = driver,
+                                .unset = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
 }
 
 struct Refusal {
