@@ -40,7 +40,7 @@ input ended, or a file for --save could not be written; 2 a wrong option, or a -
 folder that cannot be created or written.
 )";
 
-constexpr std::array<cmdline::OptionSpec, 1> kSpecs = {{{"save", true}}};
+constexpr std::array<cmdline::KnownOption, 1> kKnownOptions = {{{"save", true}}};
 
 }  // namespace
 
@@ -51,7 +51,7 @@ bool ReadBiorhythmOptions(int argc, char* const argv[], BiorhythmOptions& option
     if (option.name != "save") return true;
     return cmdline::TakeOutputFolder(option, text.program, err, options.saveDir, status);
   };
-  return cmdline::ReadOptions(argc, argv, text, kSpecs, take, status, out, err);
+  return cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err);
 }
 
 }  // namespace biorhythm

@@ -44,7 +44,8 @@ Exit status: 0 done; 1 no window could be opened, an answer was not a number or 
 input ended, or a date is beyond the ephemeris; 2 a wrong option.
 )";
 
-constexpr std::array<cmdline::OptionSpec, 2> kSpecs = {{{"precise", false}, {"utc-offset", true}}};
+constexpr std::array<cmdline::KnownOption, 2> kKnownOptions = {
+    {{"precise", false}, {"utc-offset", true}}};
 
 }  // namespace
 
@@ -59,7 +60,7 @@ bool ReadAnimationOptions(int argc, char* const argv[], AnimationOptions& option
     options.utcOffsetGiven = true;
     return cmdline::TakeUtcOffset(option, text.program, err, options.utcOffsetHours);
   };
-  return cmdline::ReadOptions(argc, argv, text, kSpecs, take, status, out, err);
+  return cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err);
 }
 
 }  // namespace chartanim

@@ -12,18 +12,18 @@ namespace {
 
 constexpr int kHelpCode = 'h';
 constexpr int kVersionCode = 'V';
-constexpr int kFirstSpecCode = 256;  // getopt's value of spec i is kFirstSpecCode + i
+constexpr int kFirstOptionCode = 256;  // getopt gives known option i the value kFirstOptionCode + i
 
-std::vector<option> LongOptions(std::span<const OptionSpec> specs,
+std::vector<option> LongOptions(std::span<const KnownOption> known,
                                 std::vector<std::string>& names) {
   names.clear();
-  for (const OptionSpec& spec : specs) names.emplace_back(spec.name);
+  for (const KnownOption& entry : known) names.emplace_back(entry.name);
   std::vector<option> longOptions;
   longOptions.push_back({"help", no_argument, nullptr, kHelpCode});
   longOptions.push_back({"version", no_argument, nullptr, kVersionCode});
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    longOptions.push_back({names[i].c_str(), specs[i].takesValue ? required_argument : no_argument,
-                           nullptr, kFirstSpecCode + static_cast<int>(i)});
+  for (std::size_t i = 0; i < known.size(); ++i) {
+    longOptions.push_back({names[i].c_str(), known[i].takesValue ? required_argument : no_argument,
+                           nullptr, kFirstOptionCode + static_cast<int>(i)});
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
   return longOptions;
@@ -50,9 +50,9 @@ std::string VersionLine(std::string_view program) {
 }
 
 Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
-                         std::span<const OptionSpec> specs, std::FILE* out, std::FILE* err) {
+                         std::span<const KnownOption> known, std::FILE* out, std::FILE* err) {
   std::vector<std::string> names;
-  const std::vector<option> longOptions = LongOptions(specs, names);
+  const std::vector<option> longOptions = LongOptions(known, names);
   Arguments arguments;
   // getopt keeps its place in globals: start afresh, quietly, so every message is ours.
   optind = 0;
@@ -71,15 +71,15 @@ Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
       std::fflush(out);
       return Stop(0);
     }
-    if (code >= kFirstSpecCode) {
-      const OptionSpec& spec = specs[static_cast<std::size_t>(code - kFirstSpecCode)];
-      arguments.options.push_back({std::string(spec.name), optarg != nullptr ? optarg : ""});
+    if (code >= kFirstOptionCode) {
+      const KnownOption& entry = known[static_cast<std::size_t>(code - kFirstOptionCode)];
+      arguments.options.push_back({std::string(entry.name), optarg != nullptr ? optarg : ""});
       continue;
     }
     // ':' a missing value, '?' an unknown option. A short option is named by optopt (it may
     // stand inside a group such as -xy); a long one is the word just passed over.
     std::string word;
-    if (optopt > 0 && optopt < kFirstSpecCode) {
+    if (optopt > 0 && optopt < kFirstOptionCode) {
       word = std::string("-") + static_cast<char>(optopt);
     } else if (optind > 0 && optind <= argc) {
       word = argv[optind - 1];
@@ -87,9 +87,9 @@ Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
     std::string what = "unknown option '" + word + "'";
     if (code == ':') {
       what = "option '" + word + "' needs a value";
-    } else if (optopt >= kFirstSpecCode) {
-      const OptionSpec& spec = specs[static_cast<std::size_t>(optopt - kFirstSpecCode)];
-      what = "option '--" + std::string(spec.name) + "' takes no value";
+    } else if (optopt >= kFirstOptionCode) {
+      const KnownOption& entry = known[static_cast<std::size_t>(optopt - kFirstOptionCode)];
+      what = "option '--" + std::string(entry.name) + "' takes no value";
     }
     ReportUsageError(err, text.program, what);
     return Stop(kExitUsage);
@@ -102,10 +102,10 @@ Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
 }
 
 bool ReadOptions(int argc, char* const argv[], const ProgramText& text,
-                 std::span<const OptionSpec> specs,
+                 std::span<const KnownOption> known,
                  const std::function<bool(const OptionValue&)>& take, int& status, std::FILE* out,
                  std::FILE* err) {
-  const Arguments arguments = ParseArguments(argc, argv, text, specs, out, err);
+  const Arguments arguments = ParseArguments(argc, argv, text, known, out, err);
   if (arguments.stop) {
     status = arguments.status;
     return false;

@@ -14,7 +14,7 @@ namespace cmdline {
 
 inline constexpr int kExitUsage = 2;  // a wrong option or option value
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;  // without the leading dashes
   bool takesValue = false;
 };
@@ -40,14 +40,14 @@ struct Arguments {
 // and the note; an unknown option, a missing value or an argument that is no option
 // writes one line to `err`. A value may follow as "--name=value" or as the next argument.
 Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
-                         std::span<const OptionSpec> specs, std::FILE* out, std::FILE* err);
+                         std::span<const KnownOption> known, std::FILE* out, std::FILE* err);
 
 // ParseArguments, then `take` for each of the program's own options in the order given;
 // `take` returns false for a wrong value after saying so on `err` (ReportUsageError).
 // True: run the program. False: end at once with `status` (0 after --help or --version, 2
 // after a wrong option or value).
 bool ReadOptions(int argc, char* const argv[], const ProgramText& text,
-                 std::span<const OptionSpec> specs,
+                 std::span<const KnownOption> known,
                  const std::function<bool(const OptionValue&)>& take, int& status, std::FILE* out,
                  std::FILE* err);
 

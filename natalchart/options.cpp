@@ -48,7 +48,7 @@ input ended, the date is beyond the ephemeris, or a file for --save could not be
 2 a wrong option, or a --save folder that cannot be created or written.
 )";
 
-constexpr std::array<cmdline::OptionSpec, 3> kSpecs = {
+constexpr std::array<cmdline::KnownOption, 3> kKnownOptions = {
     {{"precise", false}, {"utc-offset", true}, {"save", true}}};
 
 }  // namespace
@@ -67,7 +67,7 @@ bool ReadNatalOptions(int argc, char* const argv[], NatalOptions& options, int& 
     options.utcOffsetGiven = true;
     return cmdline::TakeUtcOffset(option, text.program, err, options.utcOffsetHours);
   };
-  return cmdline::ReadOptions(argc, argv, text, kSpecs, take, status, out, err);
+  return cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err);
 }
 
 }  // namespace natalchart

@@ -38,7 +38,7 @@ Environment:
 Exit status: 0 done; 1 no window could be opened; 2 a wrong option or date.
 )";
 
-constexpr std::array<cmdline::OptionSpec, 1> kSpecs = {{{"birth-date", true}}};
+constexpr std::array<cmdline::KnownOption, 1> kKnownOptions = {{{"birth-date", true}}};
 
 // The digits text[first, first + count) as a number; false when any is not a digit.
 bool ReadDigits(std::string_view text, std::size_t first, std::size_t count, int& value) {
@@ -78,7 +78,7 @@ bool ReadPlanetariumOptions(int argc, char* const argv[], PlanetariumOptions& op
     options.birthDateGiven = true;
     return true;
   };
-  return cmdline::ReadOptions(argc, argv, text, kSpecs, take, status, out, err);
+  return cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err);
 }
 
 }  // namespace planetarium

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr std::array<cmdline::OptionSpec, 2> kSpecs = {{{"save", true}, {"precise", false}}};
+constexpr std::array<cmdline::KnownOption, 2> kKnownOptions = {
+    {{"save", true}, {"precise", false}}};
 
 struct Parsed {
   cmdline::Arguments arguments;
@@ -24,8 +25,8 @@ Parsed Parse(const std::vector<std::string>& words) {
   astrotest::MemoryStream err;
   const cmdline::ProgramText text{"natalchart", "Usage: natalchart [OPTION]...\n", "note\n"};
   Parsed run;
-  run.arguments =
-      cmdline::ParseArguments(argv.Count(), argv.Values(), text, kSpecs, out.File(), err.File());
+  run.arguments = cmdline::ParseArguments(argv.Count(), argv.Values(), text, kKnownOptions,
+                                          out.File(), err.File());
   run.out = out.Text();
   run.err = err.Text();
   return run;
