@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "astrocore/chart_time.h"
 #include "astrocore/angles.h"
+#include "astrocore/chart_time.h"
 #include "astrocore/houses.h"
 #include "astrocore/orbs.h"
 #include "astrocore/sun_moon.h"
@@ -185,6 +185,11 @@ PreciseChartResult ComputePreciseChart(const ChartInput& input) {
   FindAspects(chart);
   result.ok = true;
   return result;
+}
+
+PreciseChartResult ComputeChosenChart(const ChartInput& input, bool precise) {
+  if (precise) return ComputePreciseChart(input);
+  return {.ok = true, .chart = ComputeChart(input), .error = {}};
 }
 
 }  // namespace astrocore

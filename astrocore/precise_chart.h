@@ -29,6 +29,9 @@ inline constexpr double kPreciseLastDay = 2817152.5;
 // quadrants (Porphyry) takes their place.
 PreciseChartResult ComputePreciseChart(const ChartInput& input);
 
+// The chart from the library when `precise`, else ComputeChart's, which always exists.
+PreciseChartResult ComputeChosenChart(const ChartInput& input, bool precise);
+
 // The library's version and which of its ephemerides the charts use: its data files when they
 // are installed (SE_EPHE_PATH, else Debian's /usr/share/libswe/ephe), its built-in analytical
 // ephemeris otherwise.

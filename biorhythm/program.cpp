@@ -19,7 +19,7 @@ int RunBiorhythm(console::Console& con, wingraph::Device& dev, const BiorhythmOp
   wingraph::CloseGraph(dev);
   console::ReportInputFailure(con, kProgramName);
   // Reported only now: a copy that failed never keeps the screens from being shown.
-  const int savingStatus = wingraph::SavingStatus(state.screens, kProgramName, stderr);
+  const int savingStatus = wingraph::SavingStatus(state.screens, kProgramName, con.err);
   return console::InputFailed(con) ? 1 : savingStatus;
 }
 

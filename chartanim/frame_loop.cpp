@@ -5,15 +5,10 @@
 
 namespace chartanim {
 
-astrocore::PreciseChartResult FrameChart(const astrocore::ChartInput& input, bool precise) {
-  if (precise) return astrocore::ComputePreciseChart(input);
-  return {.ok = true, .chart = astrocore::ComputeChart(input), .error = {}};
-}
-
 std::string RunAnimation(wingraph::Device& dev, AnimationClock clock, bool precise) {
   int page = 0;
   while (true) {
-    const astrocore::PreciseChartResult frame = FrameChart(clock.input, precise);
+    const astrocore::PreciseChartResult frame = astrocore::ComputeChosenChart(clock.input, precise);
     if (!frame.ok) return frame.error;
     // Draw on the page just hidden; the other one keeps showing the previous frame.
     wingraph::SetActivePage(dev, page);

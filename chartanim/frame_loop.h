@@ -9,10 +9,6 @@
 
 namespace chartanim {
 
-// The chart of one frame: from the mean orbits, which always give one, or from the
-// ephemeris library, which gives none for a date beyond its range.
-astrocore::PreciseChartResult FrameChart(const astrocore::ChartInput& input, bool precise);
-
 // Shows one chart per key until Esc; the window stays open. Each frame is drawn on the
 // hidden page and shown at the next key, so a half-drawn wheel is never on screen. Returns
 // empty after Esc, or why a frame's chart could not be made (nothing is drawn for it).

@@ -1,6 +1,5 @@
 #include "chartanim/program.h"
 
-#include <cstdio>
 #include <string>
 
 #include "chartanim/dialogue.h"
@@ -10,8 +9,8 @@ namespace chartanim {
 
 namespace {
 
-int ReportNoChart(const std::string& error) {
-  std::fprintf(stderr, "chartanim: %s\n", error.c_str());
+int ReportNoChart(const console::Console& con, const std::string& error) {
+  console::ReportError(con, kProgramName, error);
   return 1;
 }
 
@@ -27,13 +26,13 @@ int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOp
   if (options.utcOffsetGiven) clock.input.zoneDifference = -options.utcOffsetHours;
   // A typed date beyond the ephemeris ends before any window opens.
   if (options.precise) {
-    const astrocore::PreciseChartResult first = FrameChart(clock.input, true);
-    if (!first.ok) return ReportNoChart(first.error);
+    const astrocore::PreciseChartResult first = astrocore::ComputePreciseChart(clock.input);
+    if (!first.ok) return ReportNoChart(con, first.error);
   }
   wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
   const std::string error = RunAnimation(dev, clock, options.precise);
   wingraph::CloseGraph(dev);
-  if (!error.empty()) return ReportNoChart(error);
+  if (!error.empty()) return ReportNoChart(con, error);
   console::ReportInputFailure(con, kProgramName);
   return console::InputFailed(con) ? 1 : 0;
 }

@@ -292,18 +292,22 @@ bool InputEndedOnTerminal(const Console& con) {
   return con.inputEnded && con.terminalInput;
 }
 
-void ReportInputFailure(const Console& con, std::string_view program) {
-  if (!con.inputError || con.err == nullptr) return;
-  std::string line(program);
-  if (con.inputEnded) {
-    line += ": the input ended at the question " + Quoted(con.failedPrompt);
-  } else {
-    line += ": the answer to " + Quoted(con.failedPrompt) +
-            " is not a number: " + Quoted(con.failedAnswer);
-  }
-  line += '\n';
+void ReportError(const Console& con, std::string_view program, std::string_view message) {
+  if (con.err == nullptr) return;
+  const std::string line = std::string(program) + ": " + std::string(message) + "\n";
   std::fwrite(line.data(), 1, line.size(), con.err);
   std::fflush(con.err);
+}
+
+void ReportInputFailure(const Console& con, std::string_view program) {
+  if (!con.inputError) return;
+  if (con.inputEnded) {
+    ReportError(con, program, "the input ended at the question " + Quoted(con.failedPrompt));
+  } else {
+    ReportError(con, program,
+                "the answer to " + Quoted(con.failedPrompt) +
+                    " is not a number: " + Quoted(con.failedAnswer));
+  }
 }
 
 }  // namespace console

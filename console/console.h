@@ -76,6 +76,8 @@ bool InputFailed(const Console& con);
 // Whether the user ended the input at a question on a terminal: the program should stop
 // at once, without opening its window.
 bool InputEndedOnTerminal(const Console& con);
+// "natalchart: <message>" as one line on `con.err` (nothing without one).
+void ReportError(const Console& con, std::string_view program, std::string_view message);
 // One line on `con.err` naming the question and what was read instead of a number, or
 // that the input ended there: "natalchart: the answer to "Ziua=" is not a number: "12a"".
 // Nothing when no answer failed.

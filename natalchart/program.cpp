@@ -2,7 +2,6 @@
 #include "natalchart/program.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "astrocore/precise_chart.h"
@@ -44,12 +43,6 @@ double Ask(console::Console& con, std::string_view prompt) {
   return console::ReadReal(con);
 }
 
-// The mean-orbit chart always exists; the library's may not (a date beyond its range).
-astrocore::PreciseChartResult MakeChart(const astrocore::ChartInput& input, bool precise) {
-  if (precise) return astrocore::ComputePreciseChart(input);
-  return {.ok = true, .chart = astrocore::ComputeChart(input), .error = {}};
-}
-
 }  // namespace
 
 astrocore::ChartInput ReadChartInput(console::Console& con, const NatalOptions& options) {
@@ -85,10 +78,10 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   const astrocore::ChartInput input = ReadChartInput(con, options);
   if (console::InputEndedOnTerminal(con)) return 1;
-  const astrocore::PreciseChartResult made = MakeChart(input, options.precise);
+  const astrocore::PreciseChartResult made = astrocore::ComputeChosenChart(input, options.precise);
   if (!made.ok) {
     // The questions are answered but there is no chart: no report and no window.
-    std::fprintf(stderr, "natalchart: %s\n", made.error.c_str());
+    console::ReportError(con, kProgramName, made.error);
     return 1;
   }
   const astrocore::ChartRecord& chart = made.chart;
@@ -107,7 +100,7 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
   wingraph::CloseGraph(dev);
   console::ReportInputFailure(con, kProgramName);
   // Reported only now: a copy that failed never keeps the screens from being shown.
-  const int savingStatus = wingraph::SavingStatus(files, kProgramName, stderr);
+  const int savingStatus = wingraph::SavingStatus(files, kProgramName, con.err);
   return console::InputFailed(con) ? 1 : savingStatus;
 }
 

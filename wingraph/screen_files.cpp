@@ -13,6 +13,7 @@ void SaveShownPage(const Device& dev, ScreenFiles& files, std::string_view name)
 
 int SavingStatus(const ScreenFiles& files, std::string_view program, std::FILE* err) {
   if (files.failedPath.empty()) return 0;
+  if (err == nullptr) return 1;
   std::fprintf(err, "%.*s: cannot write %s\n", static_cast<int>(program.size()), program.data(),
                files.failedPath.c_str());
   std::fflush(err);

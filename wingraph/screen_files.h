@@ -20,7 +20,7 @@ struct ScreenFiles {
 void SaveShownPage(const Device& dev, ScreenFiles& files, std::string_view name);
 
 // The exit status the files leave at the end of a run: 0, or 1 after one line on `err`
-// naming the first file that could not be written.
+// naming the first file that could not be written (no line without `err`).
 int SavingStatus(const ScreenFiles& files, std::string_view program, std::FILE* err);
 
 }  // namespace wingraph
