@@ -5,7 +5,16 @@
 //
 // The thread starts in two steps: the graphics system (the display connection) first, which
 // PrepareGraph may do before a program's questions, then the window itself at InitGraph.
+//
+// The window thread sleeps in poll() on the display connection and on an eventfd the program
+// thread writes to. SDL's own cross-thread wake-up is not used: it sends a message to the
+// window over a second display connection, and one still under way when the window is
+// destroyed makes Xlib end the whole process at shutdown.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -132,11 +141,15 @@ Key KeyOf(const SDL_Keysym& keysym) {
 
 class WindowDriver final : public Driver {
  public:
-  ~WindowDriver() override { Close(); }
+  ~WindowDriver() override {
+    Close();
+    if (wakeFd_ >= 0) close(wakeFd_);
+  }
 
   // Starts the window thread and waits until it is connected to the display; false with the
   // reason when there is none. No window is shown yet.
   bool StartSystem(std::string& reason) {
+    wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     thread_ = std::thread([this] { Run(); });
     return AwaitStateAfter(StartState::kStarting, reason);
   }
@@ -236,14 +249,9 @@ class WindowDriver final : public Driver {
   }
 
   void Wake() {
-    // The window thread shuts SDL down when it ends (Close wakes it for that); a wake
-    // pushed at that moment would use SDL while it is torn down, so the two exclude each
-    // other.
-    std::lock_guard lock(wakeMutex_);
-    if (!eventsOpen_ || wakePending_.exchange(true)) return;
-    SDL_Event event{};
-    event.type = wakeEvent_;
-    SDL_PushEvent(&event);
+    if (wakeFd_ < 0) return;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
   }
 
   void Fail(const char* what, const char* detail = nullptr) {
@@ -267,6 +275,9 @@ class WindowDriver final : public Driver {
   bool StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C in the console still ends the run
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The processor renderer draws into the window's own framebuffer; without this SDL would
+    // start OpenGL underneath it, the slowest step of opening a window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Without a display SDL would fall back to an invisible off-screen driver (or print
     // connection noise); only an explicit SDL_VIDEODRIVER choice is taken as it is.
     const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -292,16 +303,15 @@ class WindowDriver final : public Driver {
 
   bool Open() {
     const int scale = InitialScale();
-    // A window made for OpenGL from the start is not replaced when the renderer comes.
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (openGlLoaded_ ? SDL_WINDOW_OPENGL : 0);
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width_ * scale, height_ * scale, flags);
+                               width_ * scale, height_ * scale, SDL_WINDOW_RESIZABLE);
     if (!window_) {
       Fail("cannot create the window", SDL_GetError());
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // A paletted page scaled by whole steps needs no graphics card, and the processor
+    // renderer is ready at once where an OpenGL one takes tens of milliseconds to start.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
       Fail("cannot create a renderer", SDL_GetError());
       return false;
@@ -319,11 +329,10 @@ class WindowDriver final : public Driver {
         mode.refresh_rate <= 240) {
       refreshRate_ = mode.refresh_rate;
     }
-    wakeEvent_ = SDL_RegisterEvents(1);
-    if (wakeEvent_ == static_cast<Uint32>(-1)) wakeEvent_ = 0;
-    {
-      std::lock_guard lock(wakeMutex_);
-      eventsOpen_ = wakeEvent_ != 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+      displayFd_ = ConnectionNumber(info.info.x11.display);
     }
     shown_.assign(frame_.size(), 0);
     SDL_StartTextInput();
@@ -336,8 +345,6 @@ class WindowDriver final : public Driver {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (openGlLoaded_) SDL_GL_UnloadLibrary();
-    openGlLoaded_ = false;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -351,9 +358,6 @@ class WindowDriver final : public Driver {
       return;
     }
     Advance(StartState::kSystemReady);
-    // Loading the OpenGL driver is the slowest part of the opening; it is done while the
-    // program asks its questions.
-    openGlLoaded_ = SDL_GL_LoadLibrary(nullptr) == 0;
     if (!AwaitOpenRequest() || !Open()) {
       Shutdown();
       return;
@@ -363,10 +367,7 @@ class WindowDriver final : public Driver {
     while (!quit_) {
       bool redraw = false;
       SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, 100)) {
-        redraw |= Handle(event);
-        while (SDL_PollEvent(&event)) redraw |= Handle(event);
-      }
+      while (SDL_PollEvent(&event)) redraw |= Handle(event);
       {
         std::lock_guard lock(frameMutex_);
         if (frameSerial_ != shownSerial) {
@@ -376,21 +377,31 @@ class WindowDriver final : public Driver {
         }
       }
       if (redraw) Render();
-    }
-    {
-      std::lock_guard lock(wakeMutex_);
-      eventsOpen_ = false;
+      // Painting may have read events off the connection into the queue; those would not
+      // wake the poll.
+      SDL_PumpEvents();
+      if (!quit_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) AwaitInput();
     }
     SDL_StopTextInput();
     Shutdown();
   }
 
+  // Sleeps until the display sends something, the program hands over a frame or closes,
+  // or a while has passed. Without the display's connection (another windowing system)
+  // events are looked for at a short interval instead.
+  void AwaitInput() {
+    constexpr int kIdleMs = 100;
+    constexpr int kBlindMs = 10;
+    pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {displayFd_, POLLIN, 0}};
+    poll(fds, 2, displayFd_ >= 0 ? kIdleMs : kBlindMs);
+    if ((fds[0].revents & POLLIN) != 0) {
+      std::uint64_t count = 0;
+      [[maybe_unused]] const ssize_t got = read(wakeFd_, &count, sizeof count);
+    }
+  }
+
   // Returns whether the window needs painting again.
   bool Handle(const SDL_Event& event) {
-    if (event.type == wakeEvent_ && wakeEvent_ != 0) {
-      wakePending_ = false;
-      return false;
-    }
     switch (event.type) {
       case SDL_KEYDOWN:
         QueueKeyDown(keys_, KeyOf(event.key.keysym), (event.key.keysym.mod & KMOD_CTRL) != 0);
@@ -447,10 +458,7 @@ class WindowDriver final : public Driver {
 
   KeyQueue keys_;
   std::atomic<bool> quit_{false};
-  std::atomic<bool> wakePending_{false};
-  std::atomic<Uint32> wakeEvent_{0};
-  std::mutex wakeMutex_;
-  bool eventsOpen_ = false;  // wakes may be pushed; guarded by wakeMutex_
+  int wakeFd_ = -1;  // written by the program thread, read by the window thread
   std::atomic<int> refreshRate_{60};
 
   // Program thread only.
@@ -461,7 +469,7 @@ class WindowDriver final : public Driver {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  bool openGlLoaded_ = false;
+  int displayFd_ = -1;
   std::vector<std::uint8_t> shown_;
   std::array<Uint32, 256> argb_{};
 };

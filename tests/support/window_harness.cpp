@@ -269,6 +269,13 @@ bool VirtualDisplay::Capture(unsigned long window, RgbImage& image) {
   return true;
 }
 
+bool VirtualDisplay::Resize(unsigned long window, int width, int height) {
+  Display* display = AsDisplay(connection_);
+  XMoveResizeWindow(display, window, 0, 0, static_cast<unsigned int>(width),
+                    static_cast<unsigned int>(height));
+  return XSync(display, False) != 0;
+}
+
 bool VirtualDisplay::SendCloseBox(unsigned long window) {
   Display* display = AsDisplay(connection_);
   XEvent event{};

@@ -91,6 +91,9 @@ class VirtualDisplay {
   // The shown top-level window with this exact title, 0 when none appears by the deadline.
   unsigned long WaitForWindow(const std::string& title, Clock::time_point deadline);
   bool Capture(unsigned long window, RgbImage& image);
+  // What a user dragging the window's border does: a new size for the window, which is
+  // moved to the screen's top left corner so that all of it can be captured.
+  bool Resize(unsigned long window, int width, int height);
   // What the window's close box sends: a WM_DELETE_WINDOW client message.
   bool SendCloseBox(unsigned long window);
   // Focuses the window and types the keys (xdotool key names, e.g. "Left ctrl+Right a").

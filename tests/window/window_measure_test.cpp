@@ -1,6 +1,7 @@
 // Figures of the programs in real windows: time from start to the first picture, and the
 // processor time the planetarium takes over ten seconds of following the clock. They take
 // a while, so they run only when ASTRO_WINDOW_MEASURE is set; the figures go to the output.
+// Timings are reported, not asserted: they depend on how busy the machine is.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,6 +26,17 @@ namespace fs = std::filesystem;
 
 double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The first correct picture is due this soon after the program starts.
+constexpr double kFirstPictureBudgetMs = 100.0;
+
+void ReportFirstPicture(const std::string& title, Clock::time_point started,
+                        Clock::time_point shown, Clock::time_point painted) {
+  const double pictureMs = Milliseconds(painted - started);
+  std::printf("%-20s window shown %7.1f ms, first picture %7.1f ms after start%s\n", title.c_str(),
+              Milliseconds(shown - started), pictureMs,
+              pictureMs > kFirstPictureBudgetMs ? "  (over the 100 ms budget)" : "");
 }
 
 // utime + stime of a process or thread, in clock ticks, and its name.
@@ -113,8 +125,7 @@ class WindowMeasureTest : public ::testing::Test {
     }
     const auto painted = Clock::now();
     ASSERT_EQ(CountMismatches(shot, page, 1), 0) << title << ": no first picture";
-    std::printf("%-20s window shown %7.1f ms, first picture %7.1f ms after start\n", title.c_str(),
-                Milliseconds(shown - program.Started()), Milliseconds(painted - program.Started()));
+    ReportFirstPicture(title, program.Started(), shown, painted);
   }
 };
 
@@ -164,9 +175,7 @@ TEST_F(WindowMeasureTest, TimeFromStartToFirstPicture) {
         }
         const auto painted = Clock::now();
         ASSERT_TRUE(sunShown()) << "no first picture";
-        std::printf("%-20s window shown %7.1f ms, first picture %7.1f ms after start\n", p.title,
-                    Milliseconds(shown - program.Started()),
-                    Milliseconds(painted - program.Started()));
+        ReportFirstPicture(p.title, program.Started(), shown, painted);
       } else {
         ASSERT_NO_FATAL_FAILURE(
             TimeFirstPaint(display, program, p.exe, p.title, p.answers, page, window));
