@@ -137,8 +137,12 @@ void AnglesAndCusps(const HouseFrame& frame, ChartRecord& chart) {
 }
 
 void ChartPoints(const HouseFrame& frame, double nodeSeconds, ChartRecord& chart) {
+  chart.bodyLongitude[kVertex] = Vertex(frame);
+  NodeAndFortune(nodeSeconds, chart);
+}
+
+void NodeAndFortune(double nodeSeconds, ChartRecord& chart) {
   auto& lon = chart.bodyLongitude;
-  lon[kVertex] = Vertex(frame);
   lon[kLunarNode] = RoundPoint(ReduceDegrees(nodeSeconds / 3600));
   lon[kPartOfFortune] = RoundPoint(ReduceDegrees(lon[kMoon] + lon[kAscendant] - lon[kSun]));
 }

@@ -46,6 +46,8 @@ void AnglesAndCusps(const HouseFrame& frame, ChartRecord& chart);
 // Vertex, node (from its mean longitude in seconds of arc) and Part of Fortune; the Moon,
 // the Ascendant and the Sun must already be in chart.
 void ChartPoints(const HouseFrame& frame, double nodeSeconds, ChartRecord& chart);
+// ChartPoints without the Vertex, for a chart whose Vertex comes from elsewhere.
+void NodeAndFortune(double nodeSeconds, ChartRecord& chart);
 // bodyHouse [1..15] from the longitudes and cusps.
 void BodyHouses(ChartRecord& chart);
 

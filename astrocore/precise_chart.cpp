@@ -133,6 +133,10 @@ std::string_view PreciseEphemerisName() {
   return CurrentEphemeris().name;
 }
 
+std::string PreciseVersionNote() {
+  return "Precise positions (--precise): " + std::string(PreciseEphemerisName()) + "\n";
+}
+
 bool PreciseUsesDataFiles() {
   return CurrentEphemeris().flag == SEFLG_SWIEPH;
 }
@@ -146,9 +150,10 @@ PreciseChartResult ComputePreciseChart(const ChartInput& input) {
   }
   const double latitude = DotMinutesToDecimal(input.placeLatitude);
   const double longitude = DotMinutesToDecimal(input.placeLongitude);
-  if (!(std::fabs(latitude) <= 90) || !std::isfinite(longitude)) {
+  if (!(std::fabs(latitude) <= 90)) {
     return Failure("place outside the globe (latitude beyond 90 degrees)");
   }
+  if (!std::isfinite(longitude)) return Failure("place outside the globe (longitude not finite)");
   int32 flag = CurrentEphemeris().flag;
 
   PreciseChartResult result;
@@ -157,7 +162,7 @@ PreciseChartResult ComputePreciseChart(const ChartInput& input) {
   chart.bodyMotion.fill(BodyMotion::kDirect);
 
   if (!BodyPositions(jdUt, flag, chart, result.error)) {
-    return Failure("date outside the ephemeris range (" + result.error + ")");
+    return Failure("no precise positions for this date (" + result.error + ")");
   }
 
   // The library counts east positive; without SEFLG_NONUT it takes the apparent sidereal time
@@ -175,10 +180,9 @@ PreciseChartResult ComputePreciseChart(const ChartInput& input) {
   chart.houseCusp[10] = chart.bodyLongitude[kMidheaven];
 
   // The node by its mean longitude and the Part of Fortune from the precise Sun, Moon and
-  // Ascendant, both as ComputeChart stores them. The frame would only give the Vertex, which
-  // the library's replaces, so an empty one does.
-  ChartPoints(HouseFrame{}, MeanLunarArguments(time.centuries).om, chart);
+  // Ascendant, both as ComputeChart stores them; the Vertex is the library's.
   chart.bodyLongitude[kVertex] = ReduceDegrees(houses.ascmc[SE_VERTEX]);
+  NodeAndFortune(MeanLunarArguments(time.centuries).om, chart);
 
   chart.siderealTime = SiderealTimeText(ReduceDegrees(houses.ascmc[SE_ARMC]));
   BodyHouses(chart);

@@ -37,6 +37,9 @@ PreciseChartResult ComputeChosenChart(const ChartInput& input, bool precise);
 // ephemeris otherwise.
 std::string_view PreciseEphemerisName();
 
+// "Precise positions (--precise): <PreciseEphemerisName>" and a line end, for --version.
+std::string PreciseVersionNote();
+
 // True when the data files are in use.
 bool PreciseUsesDataFiles();
 

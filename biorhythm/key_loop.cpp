@@ -44,6 +44,7 @@ void ShowChart(wingraph::Device& dev, const ProgramState& state) {
 }
 
 void SaveShownChart(const wingraph::Device& dev, ProgramState& state) {
+  if (state.screens.folder.empty()) return;
   // Four digits sort right for the first 9999 screens, far more than anyone steps through.
   char name[32];
   std::snprintf(name, sizeof name, "biorhythm-%04d.png", state.screens.saved + 1);

@@ -46,12 +46,15 @@ constexpr std::array<cmdline::KnownOption, 1> kKnownOptions = {{{"save", true}}}
 
 bool ReadBiorhythmOptions(int argc, char* const argv[], BiorhythmOptions& options, int& status,
                           std::FILE* out, std::FILE* err) {
-  const cmdline::ProgramText text{"biorhythm", kHelp, ""};
+  const cmdline::ProgramText text{kProgramName, kHelp};
   const auto take = [&](const cmdline::OptionValue& option) {
     if (option.name != "save") return true;
-    return cmdline::TakeOutputFolder(option, text.program, err, options.saveDir, status);
+    return cmdline::TakeOutputFolder(option, text.program, err, options.saveDir);
   };
-  return cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err);
+  if (!cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err)) return false;
+  if (cmdline::ReadyOutputFolder("save", options.saveDir, text.program, err)) return true;
+  status = cmdline::kExitUsage;
+  return false;
 }
 
 }  // namespace biorhythm

@@ -3,8 +3,11 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace biorhythm {
+
+inline constexpr std::string_view kProgramName = "biorhythm";
 
 struct BiorhythmOptions {
   std::string saveDir;  // where each shown screen is written as a PNG; empty: nowhere

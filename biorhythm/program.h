@@ -9,12 +9,13 @@
 
 namespace biorhythm {
 
-inline constexpr std::string_view kProgramName = "biorhythm";
 inline constexpr std::string_view kWindowTitle = "BIORITMURI";
 inline constexpr int kWindowMode = wingraph::kMode640x480;
 
-// The whole program, from the first question to the closed window; returns the exit status
-// (1 when a screen for --save could not be written, after the window closed).
+// The whole program, from the first question to the closed window; returns the exit status:
+// 1, with one line on standard error, when no window can be opened, when an answer failed
+// (at once, without a window, when the input ended on a terminal), or when a screen for
+// --save could not be written (after the window closed).
 int RunBiorhythm(console::Console& con, wingraph::Device& dev,
                  const BiorhythmOptions& options = {});
 

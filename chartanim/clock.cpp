@@ -105,8 +105,9 @@ bool ReachJanuary(ChartInput& in, double& days) {
 }
 
 // Whole 400-year cycles (each exactly kDaysIn400Years days) that can be added to the year
-// at once: every year passed must still count up by exactly one, and Trunc of the year
-// must keep its leap pattern, which a year with a fraction loses when it crosses zero.
+// at once: every year passed must still count up by exactly one, and the whole part of the
+// year (truncated toward zero) must keep its leap pattern, which a year with a fraction loses when
+// it crosses zero.
 double CyclesWithinReach(double year, double days) {
   const bool whole = year == std::trunc(year);
   const double limit = whole ? kExactWhole : kExactFraction;

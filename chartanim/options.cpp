@@ -51,13 +51,10 @@ constexpr std::array<cmdline::KnownOption, 2> kKnownOptions = {
 
 bool ReadAnimationOptions(int argc, char* const argv[], AnimationOptions& options, int& status,
                           std::FILE* out, std::FILE* err) {
-  const cmdline::ProgramText text{
-      "chartanim", kHelp,
-      "Precise positions (--precise): " + std::string(astrocore::PreciseEphemerisName()) + "\n"};
+  const cmdline::ProgramText text{kProgramName, kHelp, astrocore::PreciseVersionNote};
   const auto take = [&](const cmdline::OptionValue& option) {
     if (option.name == "precise") options.precise = true;
     if (option.name != "utc-offset") return true;
-    options.utcOffsetGiven = true;
     return cmdline::TakeUtcOffset(option, text.program, err, options.utcOffsetHours);
   };
   return cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err);

@@ -2,13 +2,17 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 namespace chartanim {
 
+inline constexpr std::string_view kProgramName = "chartanim";
+
 struct AnimationOptions {
-  bool precise = false;         // every frame's chart from the ephemeris library
-  bool utcOffsetGiven = false;  // the zone comes from --utc-offset, not the fixed one
-  double utcOffsetHours = 0;    // hours east of Greenwich, -14..14
+  bool precise = false;  // every frame's chart from the ephemeris library
+  // Hours east of Greenwich, -14..14, from --utc-offset; without it the fixed zone.
+  std::optional<double> utcOffsetHours;
 };
 
 // Reads the command line into `options`. True: run the program. False: end at once with

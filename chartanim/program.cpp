@@ -23,7 +23,7 @@ int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOp
   // The clock runs in local time and carries the zone unchanged, so replacing it here moves
   // every frame's universal time and nothing else. The program's zone is the hours added to
   // local time: the opposite sign of the hours east that people say.
-  if (options.utcOffsetGiven) clock.input.zoneDifference = -options.utcOffsetHours;
+  if (options.utcOffsetHours) clock.input.zoneDifference = -*options.utcOffsetHours;
   // A typed date beyond the ephemeris ends before any window opens.
   if (options.precise) {
     const astrocore::PreciseChartResult first = astrocore::ComputePreciseChart(clock.input);

@@ -9,13 +9,13 @@
 
 namespace chartanim {
 
-inline constexpr std::string_view kProgramName = "chartanim";
 inline constexpr std::string_view kWindowTitle = "ASTROGRAMA ANIMATA";
 inline constexpr int kWindowMode = wingraph::kMode800x600;
 
 // The whole program, from the first question to the closed window; returns the exit status:
-// 1, with one line on standard error, when a precise chart cannot be made for a frame's date
-// (for the typed date, before the window opens).
+// 1, with one line on standard error, when no window can be opened, when an answer failed
+// (at once, without a window, when the input ended on a terminal), or when a precise chart
+// cannot be made for a frame's date (for the typed date, before the window opens).
 int RunChartAnim(console::Console& con, wingraph::Device& dev,
                  const AnimationOptions& options = {});
 

@@ -2,8 +2,6 @@
 
 #include <getopt.h>
 
-#include <cerrno>
-#include <cmath>
 #include <cstdlib>
 
 namespace cmdline {
@@ -39,9 +37,19 @@ Arguments Stop(int status) {
 }  // namespace
 
 void ReportUsageError(std::FILE* err, std::string_view program, std::string_view message) {
-  std::fprintf(err, "%.*s: %.*s (see '%.*s --help')\n", static_cast<int>(program.size()),
-               program.data(), static_cast<int>(message.size()), message.data(),
-               static_cast<int>(program.size()), program.data());
+  std::string line;
+  for (const char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      line += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      line += escaped;
+    }
+  }
+  std::fprintf(err, "%.*s: %s (see '%.*s --help')\n", static_cast<int>(program.size()),
+               program.data(), line.c_str(), static_cast<int>(program.size()), program.data());
   std::fflush(err);
 }
 
@@ -58,8 +66,7 @@ Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
   optind = 0;
   opterr = 0;
   for (;;) {
-    int index = -1;
-    const int code = getopt_long(argc, argv, "+:hV", longOptions.data(), &index);
+    const int code = getopt_long(argc, argv, "+:hV", longOptions.data(), nullptr);
     if (code == -1) break;
     if (code == kHelpCode) {
       std::fwrite(text.help.data(), 1, text.help.size(), out);
@@ -67,7 +74,8 @@ Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
       return Stop(0);
     }
     if (code == kVersionCode) {
-      std::fprintf(out, "%s\n%s", VersionLine(text.program).c_str(), text.versionNote.c_str());
+      const std::string note = text.versionNote != nullptr ? text.versionNote() : "";
+      std::fprintf(out, "%s\n%s", VersionLine(text.program).c_str(), note.c_str());
       std::fflush(out);
       return Stop(0);
     }
@@ -76,20 +84,30 @@ Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
       arguments.options.push_back({std::string(entry.name), optarg != nullptr ? optarg : ""});
       continue;
     }
-    // ':' a missing value, '?' an unknown option. A short option is named by optopt (it may
-    // stand inside a group such as -xy); a long one is the word just passed over.
-    std::string word;
-    if (optopt > 0 && optopt < kFirstOptionCode) {
-      word = std::string("-") + static_cast<char>(optopt);
-    } else if (optind > 0 && optind <= argc) {
-      word = argv[optind - 1];
-    }
-    std::string what = "unknown option '" + word + "'";
-    if (code == ':') {
-      what = "option '" + word + "' needs a value";
-    } else if (optopt >= kFirstOptionCode) {
+    // ':' a missing value; '?' an unknown option, or a value given to a long option that
+    // takes none, which comes back with its own code in optopt.
+    std::string what;
+    if (code == '?' && optopt >= kFirstOptionCode) {
       const KnownOption& entry = known[static_cast<std::size_t>(optopt - kFirstOptionCode)];
       what = "option '--" + std::string(entry.name) + "' takes no value";
+    } else if (code == '?' && (optopt == kHelpCode || optopt == kVersionCode)) {
+      what = std::string("option '--") + (optopt == kHelpCode ? "help" : "version") +
+             "' takes no value";
+    } else {
+      // An unknown short option is named by optopt (it may stand inside a group such as
+      // -xy; a byte above 0x7F comes back negative and is shown as \xNN, since it is only
+      // part of a letter); a long one is the word just passed over.
+      std::string word;
+      if (optopt > 0x20 && optopt < 0x7F) {
+        word = std::string("-") + static_cast<char>(optopt);
+      } else if (optopt != 0 && optopt < kFirstOptionCode) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "-\\x%02X", optopt & 0xFF);
+        word = escaped;
+      } else if (optind > 0 && optind <= argc) {
+        word = argv[optind - 1];
+      }
+      what = code == ':' ? "option '" + word + "' needs a value" : "unknown option '" + word + "'";
     }
     ReportUsageError(err, text.program, what);
     return Stop(kExitUsage);
@@ -120,24 +138,28 @@ bool ReadOptions(int argc, char* const argv[], const ProgramText& text,
 }
 
 bool ParseUtcOffset(std::string_view text, double& hours) {
+  // Signs, digits and points only: no exponent, hex, "inf" or "nan", and 32 characters
+  // cannot reach an overflow.
   if (text.empty() || text.size() > 32) return false;
-  const std::string copy(text);
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(copy.c_str(), &end);
-  // Hex floats, "inf" and "nan" are refused along with anything after the number.
-  if (end != copy.c_str() + copy.size() || errno == ERANGE || !std::isfinite(value)) return false;
-  if (value < -kMaxUtcOffset || value > kMaxUtcOffset) return false;
-  for (const char c : copy) {
+  for (const char c : text) {
     if (c != '+' && c != '-' && c != '.' && (c < '0' || c > '9')) return false;
   }
+  const std::string copy(text);
+  char* end = nullptr;
+  const double value = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size()) return false;
+  if (value < -kMaxUtcOffset || value > kMaxUtcOffset) return false;
   hours = value;
   return true;
 }
 
 bool TakeUtcOffset(const OptionValue& option, std::string_view program, std::FILE* err,
-                   double& hours) {
-  if (ParseUtcOffset(option.value, hours)) return true;
+                   std::optional<double>& hours) {
+  double value = 0;
+  if (ParseUtcOffset(option.value, value)) {
+    hours = value;
+    return true;
+  }
   ReportUsageError(err, program,
                    "--" + option.name + " wants hours from -14 to 14, not '" + option.value + "'");
   return false;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ struct KnownOption {
 struct ProgramText {
   std::string_view program;  // the command name, "natalchart"
   std::string_view help;     // the whole --help text, ending in a line end
-  std::string versionNote;   // lines printed after the version line; may be empty
+  // Lines printed after the version line, made only when --version is asked for (they may
+  // have to look for data files); none when null.
+  std::string (*versionNote)() = nullptr;
 };
 
 struct OptionValue {
@@ -51,7 +54,8 @@ bool ReadOptions(int argc, char* const argv[], const ProgramText& text,
                  const std::function<bool(const OptionValue&)>& take, int& status, std::FILE* out,
                  std::FILE* err);
 
-// "natalchart: <message> (see 'natalchart --help')" on one line.
+// "natalchart: <message> (see 'natalchart --help')" on one line: control characters in the
+// message (from a value typed on the command line) are written as \xNN.
 void ReportUsageError(std::FILE* err, std::string_view program, std::string_view message);
 
 // "natalchart (Astrograma) 0.1.0"
@@ -62,9 +66,9 @@ inline constexpr double kMaxUtcOffset = 14;  // the zones in use run from -12 to
 // Hours east of Greenwich such as "+3", "-5" or "5.5": the whole text a plain decimal
 // number from -14 to 14.
 bool ParseUtcOffset(std::string_view text, double& hours);
-// ParseUtcOffset of an option's value; a wrong value is one line on `err` through
-// ReportUsageError, and false.
+// ParseUtcOffset of an option's value, kept in `hours`; a wrong value is one line on `err`
+// through ReportUsageError, and false.
 bool TakeUtcOffset(const OptionValue& option, std::string_view program, std::FILE* err,
-                   double& hours);
+                   std::optional<double>& hours);
 
 }  // namespace cmdline

@@ -1,7 +1,10 @@
 #include "cmdline/output_folder.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -9,18 +12,17 @@ namespace cmdline {
 
 namespace {
 
-constexpr std::string_view kProbeName = ".astrograma-probe";
-
 // Creating a file is the only sure test: permissions, read-only mounts and full quotas all
-// show here, and access() would miss most of them.
+// show here, and access() would miss most of them. The probe's name is new, so no file of
+// the user's is touched.
 bool CanCreateFile(const std::filesystem::path& folder, std::error_code& error) {
-  const std::filesystem::path probe = folder / kProbeName;
-  std::FILE* file = std::fopen(probe.c_str(), "wb");
-  if (file == nullptr) {
+  std::string probe = (folder / ".astrograma-probe-XXXXXX").string();
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) {
     error = std::error_code(errno, std::generic_category());
     return false;
   }
-  std::fclose(file);
+  close(fd);
   std::filesystem::remove(probe, error);
   return !error;
 }
@@ -54,15 +56,21 @@ bool PrepareOutputFolder(std::string_view option, const std::string& folder, std
 }
 
 bool TakeOutputFolder(const OptionValue& option, std::string_view program, std::FILE* err,
-                      std::string& folder, int& status) {
-  std::string problem;
-  if (!PrepareOutputFolder(option.name, option.value, problem)) {
-    ReportUsageError(err, program, problem);
-    status = kExitUsage;
+                      std::string& folder) {
+  if (option.value.empty()) {
+    ReportUsageError(err, program, "--" + option.name + " wants a folder");
     return false;
   }
   folder = option.value;
   return true;
+}
+
+bool ReadyOutputFolder(std::string_view option, const std::string& folder, std::string_view program,
+                       std::FILE* err) {
+  std::string problem;
+  if (folder.empty() || PrepareOutputFolder(option, folder, problem)) return true;
+  ReportUsageError(err, program, problem);
+  return false;
 }
 
 }  // namespace cmdline

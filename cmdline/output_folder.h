@@ -1,5 +1,6 @@
-// The folder an option such as --save names: made ready when the command line is read, so
-// that a folder that cannot take files ends the program before it asks anything.
+// The folder an option such as --save names: made ready once the command line is read, so
+// that a folder that cannot take files ends the program before it asks anything, and a
+// wrong option anywhere on the line leaves no folder behind.
 #pragma once
 
 #include <cstdio>
@@ -15,9 +16,14 @@ namespace cmdline {
 // cannot be created or cannot take a file.
 bool PrepareOutputFolder(std::string_view option, const std::string& folder, std::string& problem);
 
-// PrepareOutputFolder for an option's value, kept in `folder` when ready; otherwise one
-// line on `err` and the usage status in `status`.
+// Keeps an option's value in `folder`, to be made ready by ReadyOutputFolder; an empty value
+// is one line on `err`, and false.
 bool TakeOutputFolder(const OptionValue& option, std::string_view program, std::FILE* err,
-                      std::string& folder, int& status);
+                      std::string& folder);
+
+// PrepareOutputFolder when a folder was given (`folder` not empty); a folder that cannot
+// take files is one line on `err`, and false.
+bool ReadyOutputFolder(std::string_view option, const std::string& folder, std::string_view program,
+                       std::FILE* err);
 
 }  // namespace cmdline

@@ -143,7 +143,6 @@ void FailAnswer(Console& con, bool ended, std::string_view answer) {
   }
   con.inputError = true;
   con.inputEnded = ended;
-  con.failedPrompt = con.lastPrompt;
   con.failedAnswer.assign(answer.substr(0, kQuotedAnswerLength));
 }
 
@@ -264,8 +263,10 @@ std::string ReadLine(Console& con) {
     FailAnswer(con, true, "");
     return {};
   }
+  // No text the programs ask for is anywhere near this long; the cap keeps a stream without
+  // line ends from growing the line without end.
   while (c != EOF && c != '\n') {
-    line += static_cast<char>(c);
+    if (line.size() < kMaxTokenLength) line += static_cast<char>(c);
     c = GetByte(con);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -302,10 +303,10 @@ void ReportError(const Console& con, std::string_view program, std::string_view 
 void ReportInputFailure(const Console& con, std::string_view program) {
   if (!con.inputError) return;
   if (con.inputEnded) {
-    ReportError(con, program, "the input ended at the question " + Quoted(con.failedPrompt));
+    ReportError(con, program, "the input ended at the question " + Quoted(con.lastPrompt));
   } else {
     ReportError(con, program,
-                "the answer to " + Quoted(con.failedPrompt) +
+                "the answer to " + Quoted(con.lastPrompt) +
                     " is not a number: " + Quoted(con.failedAnswer));
   }
 }

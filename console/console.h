@@ -1,5 +1,6 @@
 // The text console: prompts, line-wise reads of numbers and texts with the input-error
-// state, single-key reads, and the code-page-437 bytes of the texts.
+// state, single-key reads, and the bytes of the programs' character set (textcore/charset.h)
+// shown as the terminal can show them.
 #pragma once
 
 #include <cstdio>
@@ -14,18 +15,20 @@ struct Console {
   // Set by an answer that is not a number or by the end of input. From then on every
   // answer reads as 0 and every prompt and output line is suppressed, for the whole run.
   bool inputError = false;
-  bool utf8Output = false;  // out is a UTF-8 terminal: show code page 437 bytes as characters
+  bool utf8Output = false;  // out is a UTF-8 terminal: show the set's bytes as characters
   // out is a terminal of another character set: the Romanian letters (0x83 â, 0x85 ă,
   // 0x8C î) are written as plain a and i, every other byte as it is. A pipe or a file
   // (neither flag set) gets every byte unchanged.
   bool plainLetters = false;
-  bool utf8Input = false;  // in is a UTF-8 terminal: turn typed characters into code page 437
+  // in is a UTF-8 terminal: typed characters become the set's bytes, letters it lacks (ș, ț,
+  // Ă, ...) their plain letter.
+  bool utf8Input = false;
   bool terminalInput = false;
   std::FILE* err = nullptr;  // where a failed answer is reported (see ReportInputFailure)
 
   // The first answer that failed, kept for the one line on standard error at the end.
+  // Prompts are not written after a failure, so the question last asked is the failed one.
   std::string lastPrompt;    // the question last asked
-  std::string failedPrompt;  // the question whose answer failed
   std::string failedAnswer;  // what was read instead of a number
   bool inputEnded = false;   // the answer failed because the input ended
 };
@@ -59,7 +62,8 @@ double ReadReal(Console& con);
 unsigned ReadWhole(Console& con, unsigned modulus);
 // Reads the rest of the current line, or the next line, without its line end (a CR before
 // it is dropped too). A last line without a line end counts; nothing left at all is the
-// end of input. Typed on a UTF-8 terminal, the text comes back as code page 437 bytes.
+// end of input. Typed on a UTF-8 terminal, the text comes back as the set's bytes. Only the
+// first 4096 bytes of a line are kept; the rest of it is read and dropped.
 std::string ReadLine(Console& con);
 // Flushes the output, then reads one key without echo and without Enter on a terminal,
 // exactly one byte from a pipe. Esc (27) at the end of input (which begins the

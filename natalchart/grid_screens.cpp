@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "astrocore/orbs.h"
+#include "chartdraw/date_caption.h"
 #include "chartdraw/glyphs.h"
 #include "natalchart/wheels.h"
 #include "textcore/number_format.h"
@@ -32,10 +33,10 @@ void DrawGridFrame(wingraph::Device& dev, int headerColour, bool diagonal) {
   wingraph::Line(dev, 10, 20, 630, 20);
   if (diagonal) wingraph::Line(dev, 30, 20, 630, 320);
   for (int k = 1; k <= astrocore::kBodyCount; ++k) {
-    DrawBodyGlyph(dev, 40 * k + 10, 10, k, headerColour);
+    chartdraw::DrawBodyGlyph(dev, 40 * k + 10, 10, k, headerColour);
     wingraph::SetColor(dev, wingraph::kRed);
     wingraph::Line(dev, 40 * k + 30, 10, 40 * k + 30, 320);
-    DrawBodyGlyph(dev, 10, 20 * k + 10, k, wingraph::kWhite);
+    chartdraw::DrawBodyGlyph(dev, 10, 20 * k + 10, k, wingraph::kWhite);
     wingraph::SetColor(dev, wingraph::kRed);
     wingraph::Line(dev, 10, 20 * k + 20, 630, 20 * k + 20);
   }
@@ -72,7 +73,7 @@ void DrawDistanceGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart
   wingraph::OutTextXY(dev, 20, 400, "TOLERANTE STANDARD PLANETE (PENTRU ASPECTELE IN CAUZA)");
   wingraph::SetColor(dev, wingraph::kWhite);
   wingraph::OutTextXY(dev, 20, 420, "DIFERENTE UNGHIULARE PLANETE");
-  DrawDateCaption(dev, chart.input, kCaptionY);
+  chartdraw::DrawDateCaption(dev, chart.input, kCaptionY);
 }
 
 void DrawAspectAngleGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart) {
@@ -86,7 +87,7 @@ void DrawAspectAngleGrid(wingraph::Device& dev, const astrocore::ChartRecord& ch
       DrawCell(dev, a, b, textcore::FormatInt(astrocore::AspectAngle[t], 3) + "\xf8");
     }
   }
-  DrawDateCaption(dev, chart.input, kCaptionY);
+  chartdraw::DrawDateCaption(dev, chart.input, kCaptionY);
 }
 
 }  // namespace natalchart

@@ -55,19 +55,19 @@ constexpr std::array<cmdline::KnownOption, 3> kKnownOptions = {
 
 bool ReadNatalOptions(int argc, char* const argv[], NatalOptions& options, int& status,
                       std::FILE* out, std::FILE* err) {
-  const cmdline::ProgramText text{
-      "natalchart", kHelp,
-      "Precise positions (--precise): " + std::string(astrocore::PreciseEphemerisName()) + "\n"};
+  const cmdline::ProgramText text{kProgramName, kHelp, astrocore::PreciseVersionNote};
   const auto take = [&](const cmdline::OptionValue& option) {
     if (option.name == "precise") options.precise = true;
     if (option.name == "save") {
-      return cmdline::TakeOutputFolder(option, text.program, err, options.saveDir, status);
+      return cmdline::TakeOutputFolder(option, text.program, err, options.saveDir);
     }
     if (option.name != "utc-offset") return true;
-    options.utcOffsetGiven = true;
     return cmdline::TakeUtcOffset(option, text.program, err, options.utcOffsetHours);
   };
-  return cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err);
+  if (!cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err)) return false;
+  if (cmdline::ReadyOutputFolder("save", options.saveDir, text.program, err)) return true;
+  status = cmdline::kExitUsage;
+  return false;
 }
 
 }  // namespace natalchart

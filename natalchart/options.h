@@ -2,15 +2,20 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace natalchart {
 
+inline constexpr std::string_view kProgramName = "natalchart";
+
 struct NatalOptions {
-  bool precise = false;         // positions, angles and cusps from the ephemeris library
-  bool utcOffsetGiven = false;  // the zone comes from --utc-offset, not from the longitude
-  double utcOffsetHours = 0;    // hours east of Greenwich, -14..14
-  std::string saveDir;          // where the screens and the report are written; empty: nowhere
+  bool precise = false;  // positions, angles and cusps from the ephemeris library
+  // Hours east of Greenwich, -14..14, from --utc-offset; without it the zone follows from
+  // the longitude.
+  std::optional<double> utcOffsetHours;
+  std::string saveDir;  // where the screens and the report are written; empty: nowhere
 };
 
 // Reads the command line into `options`. True: run the program. False: end at once with

@@ -11,7 +11,6 @@
 
 namespace natalchart {
 
-inline constexpr std::string_view kProgramName = "natalchart";
 inline constexpr std::string_view kWindowTitle = "ASTROGRAMA NASTERII";
 inline constexpr int kWindowMode = wingraph::kMode640x480;
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "chartdraw/body_table.h"
+#include "chartdraw/date_caption.h"
 #include "chartdraw/wheel.h"
 #include "chartdraw/wheel_geometry.h"
 #include "wingraph/palette.h"
@@ -44,7 +45,7 @@ void DrawNameWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart) {
     chartdraw::DrawHouseNumber(dev, g, chart, i, 0);
   }
   chartdraw::DrawBodyTable(dev, chart, chartdraw::kGlyphBodyRowStyle);
-  DrawDateCaption(dev, chart.input, chartdraw::kGlyphWheelStyle.captionY);
+  chartdraw::DrawDateCaption(dev, chart.input, chartdraw::kGlyphWheelStyle.captionY);
 }
 
 void DrawGlyphWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart) {

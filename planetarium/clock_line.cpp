@@ -1,21 +1,9 @@
 #include "planetarium/clock_line.h"
 
-#include <cstdio>
-
 #include "calendar/calendar.h"
+#include "textcore/number_format.h"
 
 namespace planetarium {
-
-namespace {
-
-// A number right-aligned with blanks in the given width, never cut.
-std::string RightAligned(long long value, int width) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%*lld", width, value);
-  return text;
-}
-
-}  // namespace
 
 int AgeOn(const CalendarDate& date, const CalendarDate& birth) {
   int age = date.year - birth.year;
@@ -29,13 +17,13 @@ std::string BuildClockLine(double modelTime, const CalendarDate& birth) {
   std::string line;
   line += calendar::kDayNames[moment.weekday];
   line += " ";
-  line += RightAligned(moment.date.day, 2) + " ";
+  line += textcore::FormatInt(moment.date.day, 2) + " ";
   line += kMonthNames[moment.date.month];
   line += " ";
-  line += RightAligned(moment.date.year, 4) + " ";
-  line += RightAligned((s / 3600 + 11) % 12 + 1, 2) + ":";
-  line += RightAligned(s / 60 % 60, 2) + ":";
-  line += RightAligned(s % 60, 2) + " ";
+  line += textcore::FormatInt(moment.date.year, 4) + " ";
+  line += textcore::FormatInt((s / 3600 + 11) % 12 + 1, 2) + ":";
+  line += textcore::FormatInt(s / 60 % 60, 2) + ":";
+  line += textcore::FormatInt(s % 60, 2) + " ";
   if (s == 0) {
     line += " Miezul noptii";
   } else if (s == 43200) {
@@ -49,7 +37,7 @@ std::string BuildClockLine(double modelTime, const CalendarDate& birth) {
   const int age = AgeOn(moment.date, birth);
   if (moment.date.year >= birth.year && age >= 0) {
     line += "  => Zuren: ";
-    line += RightAligned(age, 2) + ".";
+    line += textcore::FormatInt(age, 2) + ".";
   }
   return line;
 }

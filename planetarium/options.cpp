@@ -66,7 +66,7 @@ bool ParseBirthDate(std::string_view text, int& year, int& month, int& day) {
 
 bool ReadPlanetariumOptions(int argc, char* const argv[], PlanetariumOptions& options, int& status,
                             std::FILE* out, std::FILE* err) {
-  const cmdline::ProgramText text{"planetarium", kHelp, ""};
+  const cmdline::ProgramText text{kProgramName, kHelp};
   const auto take = [&](const cmdline::OptionValue& option) {
     if (option.name != "birth-date") return true;
     if (!ParseBirthDate(option.value, options.birthYear, options.birthMonth, options.birthDay)) {

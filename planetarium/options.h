@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 namespace planetarium {
+
+inline constexpr std::string_view kProgramName = "planetarium";
 
 struct PlanetariumOptions {
   bool birthDateGiven = false;  // the clock line's age counts from --birth-date

@@ -8,7 +8,6 @@
 
 namespace planetarium {
 
-inline constexpr std::string_view kProgramName = "planetarium";
 inline constexpr std::string_view kWindowTitle = "PLANETARIU";
 inline constexpr int kWindowMode = wingraph::kMode800x600;
 

@@ -67,17 +67,16 @@ bool MatchFont(const char* request, FontFile& found) {
 }
 
 // Font 0 must be a monospaced face (the screens line texts up in columns); when the
-// requested family has neither the face nor a metric equivalent, any monospaced face does.
-bool FindFontFile(int font, FontFile& found) {
-  const char* family = kFontFamilies[font];
-  if (MatchFont(family, found) && (font != 0 || found.monospaced)) return true;
+// requested family has neither the face nor a metric equivalent, any monospaced face does,
+// and a line saying so is added to `notes`.
+bool FindFontFile(int font, FontFile& found, std::string& notes) {
+  const std::string family = kFontFamilies[font];
+  if (MatchFont(family.c_str(), found) && (font != 0 || found.monospaced)) return true;
   if (MatchFont("monospace", found)) {
-    std::fprintf(stderr, "wingraph: no font \"%s\" found; using \"%s\" instead\n", family,
-                 found.family.c_str());
+    notes += "wingraph: no font \"" + family + "\" found; using \"" + found.family + "\" instead\n";
     return true;
   }
-  std::fprintf(stderr, "wingraph: no font \"%s\" and no monospaced font found; texts stay blank\n",
-               family);
+  notes += "wingraph: no font \"" + family + "\" and no monospaced font found; texts stay blank\n";
   return false;
 }
 
@@ -88,10 +87,14 @@ class FontStore {
     if (warmUp_.joinable()) warmUp_.join();
   }
 
-  const GlyphSet& Get(int font, int size) {
+  // The glyphs of a font at a size, rendered on first use. The notes about missing fonts
+  // wait for a caller that takes them: the warm-up runs while the console asks its
+  // questions, and a note written then would land inside a question.
+  const GlyphSet& Get(int font, int size, std::string* notes = nullptr) {
     std::lock_guard lock(mutex_);
     auto& slot = sets_[{font, size}];
     if (!slot) slot = Render(font, size);
+    if (notes != nullptr) notes->swap(pendingNotes_);
     return *slot;
   }
 
@@ -109,9 +112,9 @@ class FontStore {
       triedFace_[font] = true;
       if (!library_ && FT_Init_FreeType(&library_) != 0) library_ = nullptr;
       FontFile file;
-      if (library_ && FcInit() && FindFontFile(font, file)) {
+      if (library_ && FcInit() && FindFontFile(font, file, pendingNotes_)) {
         if (FT_New_Face(library_, file.path.c_str(), file.index, &faces_[font]) != 0) {
-          std::fprintf(stderr, "wingraph: cannot load font file %s\n", file.path.c_str());
+          pendingNotes_ += "wingraph: cannot load font file " + file.path + "\n";
           faces_[font] = nullptr;
         }
       }
@@ -169,6 +172,7 @@ class FontStore {
   std::array<FT_Face, 4> faces_{};
   std::array<bool, 4> triedFace_{};
   std::map<std::pair<int, int>, std::unique_ptr<GlyphSet>> sets_;
+  std::string pendingNotes_;  // lines for standard error not written yet
   std::once_flag warmUpStarted_;
   std::thread warmUp_;
 };
@@ -191,7 +195,10 @@ extern "C" const char* __lsan_default_suppressions() {
 const GlyphSet& GlyphsFor(int font, int size) {
   if (font < 0 || font >= static_cast<int>(kFontFamilies.size())) font = 0;
   size = std::clamp(size, 1, 32);
-  return Store().Get(font, size);
+  std::string notes;
+  const GlyphSet& set = Store().Get(font, size, &notes);
+  if (!notes.empty()) std::fputs(notes.c_str(), stderr);
+  return set;
 }
 
 void StartGlyphWarmUp() {

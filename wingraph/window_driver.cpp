@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -162,8 +161,11 @@ class WindowDriver final : public Driver {
       width_ = width;
       height_ = height;
       title_ = title;
-      frame_.assign(static_cast<std::size_t>(width) * height, 0);
       openRequested_ = true;
+    }
+    {
+      std::lock_guard lock(frameMutex_);
+      frame_.assign(static_cast<std::size_t>(width) * height, 0);
     }
     startCv_.notify_all();
     return AwaitStateAfter(StartState::kSystemReady, reason);
@@ -278,6 +280,9 @@ class WindowDriver final : public Driver {
     // The processor renderer draws into the window's own framebuffer; without this SDL would
     // start OpenGL underneath it, the slowest step of opening a window.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Video starts before the questions; the screen saver is held off only once the window
+    // is there, as it always was.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Without a display SDL would fall back to an invisible off-screen driver (or print
     // connection noise); only an explicit SDL_VIDEODRIVER choice is taken as it is.
     const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -309,6 +314,7 @@ class WindowDriver final : public Driver {
       Fail("cannot create the window", SDL_GetError());
       return false;
     }
+    SDL_DisableScreenSaver();
     // A paletted page scaled by whole steps needs no graphics card, and the processor
     // renderer is ready at once where an OpenGL one takes tens of milliseconds to start.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -334,7 +340,7 @@ class WindowDriver final : public Driver {
     if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
       displayFd_ = ConnectionNumber(info.info.x11.display);
     }
-    shown_.assign(frame_.size(), 0);
+    shown_.assign(static_cast<std::size_t>(width_) * height_, 0);
     SDL_StartTextInput();
     Render();
     SDL_PumpEvents();
@@ -376,10 +382,12 @@ class WindowDriver final : public Driver {
           redraw = true;
         }
       }
-      if (redraw) Render();
-      // Painting may have read events off the connection into the queue; those would not
-      // wake the poll.
-      SDL_PumpEvents();
+      if (redraw) {
+        Render();
+        // Painting may have read events off the connection into the queue; those would
+        // not wake the poll.
+        SDL_PumpEvents();
+      }
       if (!quit_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) AwaitInput();
     }
     SDL_StopTextInput();
@@ -387,13 +395,13 @@ class WindowDriver final : public Driver {
   }
 
   // Sleeps until the display sends something, the program hands over a frame or closes,
-  // or a while has passed. Without the display's connection (another windowing system)
-  // events are looked for at a short interval instead.
+  // or a while has passed. Without the display's connection (another windowing system) or
+  // the wake-up descriptor, events and frames are looked for at a short interval instead.
   void AwaitInput() {
     constexpr int kIdleMs = 100;
     constexpr int kBlindMs = 10;
     pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {displayFd_, POLLIN, 0}};
-    poll(fds, 2, displayFd_ >= 0 ? kIdleMs : kBlindMs);
+    poll(fds, 2, displayFd_ >= 0 && wakeFd_ >= 0 ? kIdleMs : kBlindMs);
     if ((fds[0].revents & POLLIN) != 0) {
       std::uint64_t count = 0;
       [[maybe_unused]] const ssize_t got = read(wakeFd_, &count, sizeof count);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ Parsed Parse(const std::vector<std::string>& words) {
   const astrotest::ArgumentVector argv("natalchart", words);
   astrotest::MemoryStream out;
   astrotest::MemoryStream err;
-  const cmdline::ProgramText text{"natalchart", "Usage: natalchart [OPTION]...\n", "note\n"};
+  const cmdline::ProgramText text{"natalchart", "Usage: natalchart [OPTION]...\n",
+                                  [] { return std::string("note\n"); }};
   Parsed run;
   run.arguments = cmdline::ParseArguments(argv.Count(), argv.Values(), text, kKnownOptions,
                                           out.File(), err.File());
@@ -76,16 +78,34 @@ TEST(ParseArguments, WrongWordsGiveOneLineAndStatusTwo) {
       {{"--save"}, "natalchart: option '--save' needs a value (see 'natalchart --help')\n"},
       {{"--precise=yes"},
        "natalchart: option '--precise' takes no value (see 'natalchart --help')\n"},
+      {{"--help=1"}, "natalchart: option '--help' takes no value (see 'natalchart --help')\n"},
+      {{"--version=x"},
+       "natalchart: option '--version' takes no value (see 'natalchart --help')\n"},
+      // The first byte of a letter that is no option, not the word before it.
+      {{"--precise", "-\xC3\xA9"},
+       "natalchart: unknown option '-\\xC3' (see 'natalchart --help')\n"},
       {{"chart.txt"}, "natalchart: unexpected argument 'chart.txt' (see 'natalchart --help')\n"},
   };
   for (const auto& c : cases) {
     const Parsed run = Parse(c.words);
-    EXPECT_TRUE(run.arguments.stop) << c.words[0];
+    EXPECT_TRUE(run.arguments.stop) << c.words.back();
     if (c.line.empty()) continue;
-    EXPECT_EQ(run.arguments.status, cmdline::kExitUsage) << c.words[0];
+    EXPECT_EQ(run.arguments.status, cmdline::kExitUsage) << c.words.back();
     EXPECT_EQ(run.err, c.line);
     EXPECT_EQ(run.out, "");
   }
+}
+
+TEST(ReportUsageError, ControlCharactersOfATypedValueStayOnOneLine) {
+  astrotest::MemoryStream err;
+  std::optional<double> hours;
+  EXPECT_FALSE(
+      cmdline::TakeUtcOffset({"utc-offset", "1\n2\t\xC4\x83"}, "natalchart", err.File(), hours));
+  EXPECT_FALSE(hours.has_value());
+  // Letters of other alphabets (a folder named in Romanian) are kept as they are.
+  EXPECT_EQ(err.Text(),
+            "natalchart: --utc-offset wants hours from -14 to 14, not '1\\x0A2\\x09\xC4\x83' "
+            "(see 'natalchart --help')\n");
 }
 
 TEST(ParseUtcOffset, AcceptsSignedDecimalHoursWithinTheZones) {

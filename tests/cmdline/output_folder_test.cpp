@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ TEST(PrepareOutputFolder, KeepsWhatAnExistingFolderHolds) {
   std::string problem;
   ASSERT_TRUE(cmdline::PrepareOutputFolder("save", temp.Path(), problem)) << problem;
   EXPECT_EQ(FolderFiles(temp.Path()), std::vector<std::string>{"old.png"});
+}
+
+TEST(PrepareOutputFolder, LeavesAFileOfTheUsersNamedLikeAProbeAlone) {
+  const TempFolder temp("astro-output-folder");
+  WriteFile(temp.Path() + "/.astrograma-probe");
+  std::string problem;
+  ASSERT_TRUE(cmdline::PrepareOutputFolder("save", temp.Path(), problem)) << problem;
+  EXPECT_EQ(FolderFiles(temp.Path()), std::vector<std::string>{".astrograma-probe"});
+  std::ifstream kept(temp.Path() + "/.astrograma-probe");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "x");
 }
 
 // Folders no run can write into, beside a plain file that a test makes, and the start of
@@ -89,6 +100,23 @@ TEST(SaveOption, AFolderThatCannotBeWrittenEndsTheProgramsBeforeTheyAsk) {
       EXPECT_EQ(run.err.substr(0, start.size()), start);
       EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+  }
+}
+
+// A wrong option anywhere on the line ends the run before the folder is made.
+TEST(SaveOption, AWrongOptionLaterOnTheLineLeavesNoFolderBehind) {
+  const TempFolder temp("astro-output-folder");
+  const std::string folder = temp.Path() + "/charts";
+  const struct {
+    const char* program;
+    const char* wrong;
+  } runs[] = {{ASTRO_NATALCHART_EXE, "--utc-offset=99"}, {ASTRO_BIORHYTHM_EXE, "--bogus"}};
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.wrong);
+    const astrotest::ProgramRun run =
+        astrotest::RunProgram({.command = {r.program, "--save=" + folder, r.wrong}});
+    EXPECT_EQ(run.status, cmdline::kExitUsage);
+    EXPECT_TRUE(FolderFiles(temp.Path()).empty());
   }
 }
 

@@ -25,6 +25,7 @@ using astrotest::Covers;
 using astrotest::LitPixels;
 using astrotest::RayPixels;
 using astrotest::TextAlone;
+using chartdraw::DrawBodyGlyph;
 using chartdraw::PixelPoint;
 using chartdraw::PolarPoint;
 using chartdraw::WheelGeometry;
