@@ -40,10 +40,12 @@ installed() {
 # package from it as its own unprivileged user.
 tmp="$(mktemp -d "${TMPDIR:-/tmp}/astrograma-package.XXXXXX")"
 chmod 755 "$tmp"
+# A failed removal is reported, not fatal: the temporary folder goes all the same.
 cleanup() {
   if installed astrograma; then
     echo "== removing astrograma"
-    "${apt_get[@]}" remove astrograma >/dev/null
+    "${apt_get[@]}" remove astrograma >/dev/null ||
+      echo "package-test: could not remove astrograma; remove it by hand" >&2
   fi
   rm -rf "$tmp"
 }
@@ -60,7 +62,7 @@ deb="${debs[0]}"
 cp "$deb" "$build/"
 echo "== $(basename "$deb")"
 
-depends="$(dpkg-deb -f "$deb" Depends)"
+depends="$(dpkg-deb -f "$deb" Depends)" || fail "dpkg-deb cannot read the Depends field"
 echo "Depends: $depends"
 depend_names="$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')"
 for dep in libc6 libstdc++6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-16 \
@@ -81,7 +83,8 @@ dpkg-deb -x "$deb" "$unpacked"
 for p in "${programs[@]}"; do
   page="$unpacked/usr/share/man/man1/$p.1.gz"
   [ -f "$page" ] || fail "the package lacks the manual page $p.1.gz"
-  warnings="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)"
+  warnings="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)" ||
+    fail "man cannot show $p.1: $warnings"
   [ -z "$warnings" ] || fail "$p.1: $warnings"
   lexgrog "$page" | grep -qF "\"$p - " || fail "$p.1 has no NAME line for whatis"
 done
@@ -92,7 +95,8 @@ head -1 "$copyright" | grep -qx "Format: https://www.debian.org/doc/packaging-ma
 grep -qx "License: GPL-3.0+" "$copyright" || fail "copyright does not name GPL-3.0+"
 changelog="$unpacked$doc/changelog.gz"
 [ -f "$changelog" ] || fail "the package lacks $doc/changelog.gz"
-changelog_version="$(zcat "$changelog" | dpkg-parsechangelog -l- -S Version)"
+changelog_version="$(zcat "$changelog" | dpkg-parsechangelog -l- -S Version)" ||
+  fail "cannot read the version from changelog.gz"
 [ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
   fail "changelog version $changelog_version is not the package version"
 [ -f "$unpacked$metainfo" ] || fail "the package lacks $metainfo"

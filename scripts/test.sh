@@ -9,11 +9,12 @@ scripts/setup.sh --deps-only
 for preset in release asan tsan; do
   echo "== $preset"
   scripts/setup.sh "$preset"
-  # Only the tests labelled "display" get a virtual X display; the two runs together cover
-  # every test, and either may find none (a preset builds a subset).
+  # The tests labelled "display" run apart: the window driver's test uses the display that
+  # xvfb-run gives, the window suite starts X servers of its own. The two runs together
+  # cover every test, and either may find none (a preset builds a subset).
   ctest --preset "$preset" -LE display --no-tests=ignore -j2
   xvfb-run -a ctest --preset "$preset" -L display --no-tests=ignore -j2
 done
 
 echo "== package"
-scripts/package-test.sh build/release
+scripts/package-test.sh

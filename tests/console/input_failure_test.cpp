@@ -2,12 +2,11 @@
 // terminal, remembered for one line on standard error otherwise.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "console/console.h"
 #include "support/memory_console.h"
+#include "support/memory_stream.h"
 
 namespace {
 
@@ -17,16 +16,11 @@ constexpr const char* kNote = "Nu este un num\x85r; mai \x8Cncearc\x85 o dat\x85
 
 // The line ReportInputFailure writes for the console's state.
 std::string ReportedLine(const console::Console& con) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* err = open_memstream(&text, &size);
+  astrotest::MemoryStream err;
   console::Console copy = con;
-  copy.err = err;
+  copy.err = err.File();
   console::ReportInputFailure(copy, "natalchart");
-  std::fclose(err);
-  std::string line(text, size);
-  std::free(text);
-  return line;
+  return err.Text();
 }
 
 TEST(InputFailure, FromAPipeTheFirstFailureIsKeptAndTheRestIsSilent) {

@@ -28,11 +28,6 @@ ProgramRun RunProgram(const char* exe, const std::string& input, const std::stri
       {.command = {exe}, .input = input, .keys = keys, .timeLimit = kRunLimit});
 }
 
-bool EndsWith(const std::string& text, const std::string& ending) {
-  return text.size() >= ending.size() &&
-         text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
 std::string Tail(const std::string& text) {
   return text.size() > 200 ? "..." + text.substr(text.size() - 200) : text;
 }
@@ -172,7 +167,7 @@ TEST_P(BadInput, EndOfInputAtEveryQuestion) {
     SCOPED_TRACE("question " + std::to_string(k + 1));
     const ProgramRun run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, k), "");
     ExpectFailedRun(run, ProgramOf(dialogue), "the input ended at the question");
-    EXPECT_TRUE(EndsWith(run.out, dialogue.questions[k].lastOutput)) << Tail(run.out);
+    EXPECT_TRUE(run.out.ends_with(dialogue.questions[k].lastOutput)) << Tail(run.out);
   }
 }
 
@@ -193,7 +188,7 @@ TEST_P(BadInput, BadAnswerAtEveryNumericQuestion) {
       const ProgramRun run =
           RunProgram(dialogue.exe, PrefixAnswers(dialogue, k) + badAnswers[b] + "1\n2\n3\n", "");
       ExpectFailedRun(run, ProgramOf(dialogue), "is not a number");
-      EXPECT_TRUE(EndsWith(run.out, dialogue.questions[k].lastOutput)) << Tail(run.out);
+      EXPECT_TRUE(run.out.ends_with(dialogue.questions[k].lastOutput)) << Tail(run.out);
     }
   }
 }
@@ -213,7 +208,7 @@ TEST_P(BadInput, MegabyteLinesAroundGoodAnswers) {
       const ProgramRun run = RunProgram(dialogue.exe, PrefixAnswers(dialogue, k) + line, "");
       // The input ends at the next question.
       ExpectFailedRun(run, ProgramOf(dialogue), "the input ended at the question");
-      EXPECT_TRUE(EndsWith(run.out, dialogue.questions[k + 1].lastOutput)) << Tail(run.out);
+      EXPECT_TRUE(run.out.ends_with(dialogue.questions[k + 1].lastOutput)) << Tail(run.out);
     }
   }
 }
@@ -265,7 +260,7 @@ TEST_P(FortyKeys, TypedAheadKeysEndCleanly) {
     ExpectCleanRun(run);
   } else {
     ExpectFailedRun(run, c.name, "the input ended at the question");
-    EXPECT_TRUE(EndsWith(run.out, Dialogues()[c.dialogue].questions[0].lastOutput)) << run.out;
+    EXPECT_TRUE(run.out.ends_with(Dialogues()[c.dialogue].questions[0].lastOutput)) << run.out;
   }
 }
 
@@ -286,7 +281,7 @@ TEST(BiorhythmInput, HugeAndBinaryNames) {
   for (const std::string& name : {std::string(kMegabyte, 'N'), binary}) {
     const ProgramRun run = RunProgram(ASTRO_BIORHYTHM_EXE, name + "\n" + rest, "0,75,0,77");
     ExpectCleanRun(run);
-    EXPECT_TRUE(EndsWith(run.out, "DATA CURENTA:\nAnul=Luna=Ziua=")) << Tail(run.out);
+    EXPECT_TRUE(run.out.ends_with("DATA CURENTA:\nAnul=Luna=Ziua=")) << Tail(run.out);
   }
 }
 

@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "natalchart/place.h"
+#include "natalchart/city_listing_text.h"
 #include "support/example_1980.h"
 #include "support/run_program.h"
 
 namespace {
 
 using astrotest::ProgramRun;
+using natalchart_test::kCityPrompt;
+using natalchart_test::kHint;
+using natalchart_test::kTableQuestion;
+using natalchart_test::Listing;
 
 // Runs the program with `input` on standard input and the given window keys; a hang ends
 // at the time limit and fails the test instead of stopping the run.
@@ -27,26 +31,14 @@ const std::string kHeading =
     "                             - ptr. data 1900 - 1919 se adaug\x85 13 zile.\n";
 const std::vector<std::string> kDatePrompts = {
     "Ziua=", "Luna=", "Anul=", "Ora locala (OO.MM(SS/6)):"};
-const std::string kTableQuestion =
-    "Folosesti tabelul ptr. alegerea coordonatelor locului ? (1=Da,0=Nu):";
 const std::string kLongitudePrompt = "Longitudinea locului (E-) (GGG.MM):";
 const std::string kLatitudePrompt = "Latitudinea locului (S-) (GG.MM):";
-const std::string kHint = "\nPtr.a alege un oras apas\x85 \"1\"\n";
-const std::string kCityPrompt = "Num\x85rul orasului:";
 const std::string kZoneLabel = "Diferenta de fus orar fata de GMT:";
 const std::string kDateAnswers = astrotest::kDateAnswers1980;
 
 std::string DateDialogue() {
   std::string text = kHeading;
   for (const std::string& prompt : kDatePrompts) text += prompt;
-  return text;
-}
-
-std::string Listing(int first, int last) {
-  std::string text;
-  for (int i = first; i <= last; ++i) {
-    text += natalchart::CityListingLine(i, natalchart::kCityTable[i - 1]) + "\n";
-  }
   return text;
 }
 

@@ -7,27 +7,19 @@
 #include <limits>
 #include <string>
 
+#include "natalchart/city_listing_text.h"
 #include "support/memory_console.h"
 
 namespace {
 
 using astrotest::MemoryConsole;
 using natalchart::kCityTable;
+using natalchart_test::kCityPrompt;
+using natalchart_test::kHint;
+using natalchart_test::kTableQuestion;
+using natalchart_test::Listing;
 
-const std::string kTableQuestion =
-    "Folosesti tabelul ptr. alegerea coordonatelor locului ? (1=Da,0=Nu):";
-const std::string kCityPrompt = "Num\x85rul orasului:";
 const std::string kNotInTable = "Num\x85rul nu este \x8Cn tabel (1-50).\n";
-const std::string kHint = "\nPtr.a alege un oras apas\x85 \"1\"\n";
-
-// The listing of entries first..last, one line each.
-std::string Listing(int first, int last) {
-  std::string text;
-  for (int i = first; i <= last; ++i) {
-    text += natalchart::CityListingLine(i, kCityTable[i - 1]) + "\n";
-  }
-  return text;
-}
 
 struct ListingCase {
   int number;

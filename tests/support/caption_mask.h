@@ -13,8 +13,8 @@
 
 namespace astrotest {
 
-// The rectangle that the captions of all the inputs cover, each drawn alone on an empty
-// page of the size in the default font at the text size, with its bottom edge on y.
+// The smallest rectangle holding the date caption of every input: all of them drawn on one
+// empty width x height page, in the default font at `textSize`, bottom edges on y.
 inline PixelBox CaptionBox(int width, int height, const std::vector<astrocore::ChartInput>& inputs,
                            int textSize, int y) {
   wingraph::Device dev = wingraph::MakeMemoryDevice(width, height);

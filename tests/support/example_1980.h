@@ -8,9 +8,8 @@ namespace astrotest {
 
 inline constexpr astrocore::ChartInput kChartInput1980{1, 1, 1980, 12.00, -2, -26.06, 44.26};
 
-// The answers to the date questions, then the place typed in.
+// The answers to the date questions.
 inline constexpr const char* kDateAnswers1980 = "1\n1\n1980\n12.00\n";
-inline constexpr const char* kPlaceAnswers1980 = "-26.06\n44.26\n";
 
 // The whole natalchart dialogue: the date, "0" for no city table, the place.
 inline constexpr const char* kNatalAnswers1980 = "1\n1\n1980\n12.00\n0\n-26.06\n44.26\n";

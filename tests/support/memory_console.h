@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
+#include "support/memory_stream.h"
 
 namespace astrotest {
 
@@ -17,31 +17,21 @@ class MemoryConsole {
     // fmemopen refuses a zero-length buffer; an empty input is a stream at its end.
     in_ =
         input_.empty() ? std::fopen("/dev/null", "r") : fmemopen(input_.data(), input_.size(), "r");
-    out_ = open_memstream(&outText_, &outSize_);
-    con = console::StreamConsole(in_, out_);
+    con = console::StreamConsole(in_, out_.File());
   }
-  ~MemoryConsole() {
-    std::fclose(in_);
-    std::fclose(out_);
-    std::free(outText_);
-  }
+  ~MemoryConsole() { std::fclose(in_); }
   MemoryConsole(const MemoryConsole&) = delete;
   MemoryConsole& operator=(const MemoryConsole&) = delete;
 
   // Everything written so far.
-  std::string Output() {
-    std::fflush(out_);
-    return std::string(outText_, outSize_);
-  }
+  std::string Output() { return out_.Text(); }
 
   console::Console con;
 
  private:
   std::string input_;
   std::FILE* in_ = nullptr;
-  std::FILE* out_ = nullptr;
-  char* outText_ = nullptr;
-  std::size_t outSize_ = 0;
+  MemoryStream out_;
 };
 
 // Bytes written so that a test name shows them on one line: "\n", "\x1b" and the like.

@@ -21,9 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kWingraphSettings[] = {"WINGRAPH_DRIVER", "WINGRAPH_KEYS",
-                                             "WINGRAPH_SNAPSHOTS"};
-
 std::string NameOf(const std::string& entry) {
   return entry.substr(0, entry.find('='));
 }
@@ -33,11 +30,6 @@ std::vector<char*> PointersOf(std::vector<std::string>& texts) {
   for (std::string& t : texts) pointers.push_back(t.data());
   pointers.push_back(nullptr);
   return pointers;
-}
-
-void CloseIfOpen(int& fd) {
-  if (fd >= 0) close(fd);
-  fd = -1;
 }
 
 struct Pipe {
@@ -168,6 +160,11 @@ void Exchange(pid_t pid, ParentEnds ends, const std::string& input,
 }
 
 }  // namespace
+
+void CloseIfOpen(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
 
 bool HaveCommand(const std::string& name) {
   if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0;

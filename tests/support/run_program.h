@@ -15,6 +15,14 @@
 
 namespace astrotest {
 
+// The settings through which a test drives the window library. A child gets none of them
+// from the test program's own environment: only what the test asks for counts.
+inline constexpr const char* kWingraphSettings[] = {"WINGRAPH_DRIVER", "WINGRAPH_KEYS",
+                                                    "WINGRAPH_SNAPSHOTS"};
+
+// Closes the descriptor unless it is already -1, and sets it to -1.
+void CloseIfOpen(int& fd);
+
 // Whether a command of this name is on PATH.
 bool HaveCommand(const std::string& name);
 
@@ -24,8 +32,8 @@ bool HaveCommand(const std::string& name);
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& set,
                                           const std::vector<std::string>& unset);
 
-// The descriptors a child's standard streams are joined to. Pipes now; a run on a
-// pseudo-terminal would fill the same record from the terminal's two sides.
+// The descriptors a child's standard streams are joined to: pipes for RunProgram, the
+// terminal's side and a pipe for TerminalSession.
 struct ChildStreams {
   int in = -1;
   int out = -1;

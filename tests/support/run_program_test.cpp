@@ -7,11 +7,14 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/terminal_session.h"
 
 namespace astrotest {
 namespace {
@@ -207,6 +210,17 @@ TEST(HaveCommand, FindsCommandsOnThePath) {
                         {"astro-no-such-command", false},
                         {"/nonexistent/sh", false}};
   for (const Case& c : cases) EXPECT_EQ(HaveCommand(c.name), c.found) << c.name;
+}
+
+// A program that closes its standard error early: a wait that fails must sleep out its
+// time, not spin on the ended pipe.
+TEST(TerminalSession, AFailingWaitIdlesAfterStandardErrorEnds) {
+  TerminalSession session({"sh", "-c", "exec 2>&-; sleep 10"}, ChildEnvironment({}, {}));
+  ASSERT_TRUE(session.Started());
+  const std::clock_t before = std::clock();
+  EXPECT_FALSE(session.WaitFor("never shown", 1s));
+  const double seconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+  EXPECT_LT(seconds, 0.5) << "processor time spent waiting one second";
 }
 
 }  // namespace

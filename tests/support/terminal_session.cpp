@@ -7,26 +7,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "support/run_program.h"
 
 namespace astrotest {
 
-namespace {
-
-void CloseIfOpen(int& fd) {
-  if (fd >= 0) close(fd);
-  fd = -1;
-}
-
-}  // namespace
-
 TerminalSession::TerminalSession(const std::vector<std::string>& argv,
                                  const std::vector<std::string>& env) {
-  master_ = posix_openpt(O_RDWR | O_NOCTTY);
+  master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
   const char* name = ptsname(master_);
   if (name == nullptr) return;
-  slave_ = open(name, O_RDWR | O_NOCTTY);
+  slave_ = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
   int errPipe[2];
   if (slave_ < 0 || pipe2(errPipe, O_CLOEXEC) != 0) return;
   tcgetattr(slave_, &before_);
@@ -51,9 +44,14 @@ void TerminalSession::ReadAvailable(int timeoutMs) {
     const ssize_t n = read(master_, buffer, sizeof buffer);
     if (n > 0) shown_.append(buffer, static_cast<std::size_t>(n));
   }
-  if (fds[1].revents & (POLLIN | POLLHUP)) {
+  if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
     const ssize_t n = read(errRead_, buffer, sizeof buffer);
-    if (n > 0) err_.append(buffer, static_cast<std::size_t>(n));
+    if (n > 0) {
+      err_.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      // At its end: an open pipe would keep poll answering at once.
+      CloseIfOpen(errRead_);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 #include "wingraph/palette.h"
@@ -110,8 +111,7 @@ bool WritePpm(const RgbImage& image, const std::string& path) {
 }
 
 bool Process::Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                    const std::vector<std::string>& unset, const std::string& input,
-                    const std::string& outputPath, int passFd) {
+                    const std::string& input, const std::string& outputPath, int passFd) {
   int inputPipe[2];
   if (pipe2(inputPipe, O_CLOEXEC) != 0) return false;
   const int output = open(outputPath.empty() ? "/dev/null" : outputPath.c_str(),
@@ -122,6 +122,8 @@ bool Process::Start(const std::vector<std::string>& argv, const std::vector<std:
     return false;
   }
   started_ = Clock::now();
+  const std::vector<std::string> unset(std::begin(astrotest::kWingraphSettings),
+                                       std::end(astrotest::kWingraphSettings));
   const pid_t pid = astrotest::StartProcess(argv, astrotest::ChildEnvironment(env, unset),
                                             {inputPipe[0], output, output, passFd});
   close(inputPipe[0]);
@@ -178,8 +180,8 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
   // connections.
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   const bool started = server_.Start(
-      {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {}, {},
-      "", "", ready[1]);
+      {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {}, "",
+      "", ready[1]);
   close(ready[1]);
   std::string number;
   const auto deadline = Clock::now() + kPatience;
@@ -199,6 +201,12 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
 
 VirtualDisplay::~VirtualDisplay() {
   if (connection_ != nullptr) XCloseDisplay(AsDisplay(connection_));
+  // Asked to end, the server removes its lock file and socket from /tmp; killed, it
+  // leaves them behind. One that does not end soon is killed all the same.
+  if (server_.Running()) {
+    kill(server_.Pid(), SIGTERM);
+    server_.WaitExit(Clock::now() + std::chrono::seconds(1));
+  }
   server_.Kill();
 }
 

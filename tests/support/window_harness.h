@@ -29,7 +29,6 @@ using astrotest::HaveCommand;
 
 // A page as the program left it: palette indices, as in a headless snapshot.
 using IndexedPage = astrotest::IndexedImage;
-using astrotest::ReadIndexedPng;
 
 struct RgbImage {
   int width = 0;
@@ -52,12 +51,11 @@ class Process {
   Process& operator=(const Process&) = delete;
   ~Process() { Kill(); }
 
-  // argv[0] is looked up on PATH; `env` entries NAME=VALUE replace inherited ones, and
-  // inherited names listed in `unset` are left out. `passFd`, when given, becomes the
-  // child's descriptor 3.
+  // argv[0] is looked up on PATH; `env` entries NAME=VALUE replace inherited ones, and the
+  // inherited wingraph settings are left out, so that a program opens its window. `passFd`,
+  // when given, becomes the child's descriptor 3.
   bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-             const std::vector<std::string>& unset, const std::string& input,
-             const std::string& outputPath, int passFd = -1);
+             const std::string& input, const std::string& outputPath, int passFd = -1);
   bool Running();
   // Waits for the end until the deadline; false if it is still running then.
   bool WaitExit(Clock::time_point deadline);

@@ -109,8 +109,7 @@ class WindowMeasureTest : public ::testing::Test {
   void TimeFirstPaint(VirtualDisplay& display, Process& program, const std::string& exe,
                       const std::string& title, const std::string& answers, const IndexedPage& page,
                       unsigned long& window) {
-    ASSERT_TRUE(program.Start({exe}, {"TZ=UTC", "DISPLAY=" + display.Name()},
-                              {"WINGRAPH_DRIVER", "WINGRAPH_KEYS"}, answers, ""));
+    ASSERT_TRUE(program.Start({exe}, {"TZ=UTC", "DISPLAY=" + display.Name()}, answers, ""));
     window = display.WaitForWindow(title, Clock::now() + kPatience);
     ASSERT_NE(window, 0u);
     const auto shown = Clock::now();
@@ -153,8 +152,7 @@ TEST_F(WindowMeasureTest, TimeFromStartToFirstPicture) {
       Process program;
       unsigned long window = 0;
       if (followsClock) {
-        ASSERT_TRUE(program.Start({p.exe}, {"TZ=UTC", "DISPLAY=" + display.Name()},
-                                  {"WINGRAPH_DRIVER", "WINGRAPH_KEYS"}, "", ""));
+        ASSERT_TRUE(program.Start({p.exe}, {"TZ=UTC", "DISPLAY=" + display.Name()}, "", ""));
         window = display.WaitForWindow(p.title, Clock::now() + kPatience);
         ASSERT_NE(window, 0u);
         const auto shown = Clock::now();
@@ -190,8 +188,8 @@ TEST_F(WindowMeasureTest, PlanetariumProcessorTimeOverTenSeconds) {
   VirtualDisplay display(1280, 1024);
   ASSERT_TRUE(display.Ok());
   Process program;
-  ASSERT_TRUE(program.Start({ASTRO_PLANETARIUM_EXE}, {"TZ=UTC", "DISPLAY=" + display.Name()},
-                            {"WINGRAPH_DRIVER", "WINGRAPH_KEYS"}, "", ""));
+  ASSERT_TRUE(
+      program.Start({ASTRO_PLANETARIUM_EXE}, {"TZ=UTC", "DISPLAY=" + display.Name()}, "", ""));
   const unsigned long window = display.WaitForWindow("PLANETARIU", Clock::now() + kPatience);
   ASSERT_NE(window, 0u);
   const std::string self = "/proc/" + std::to_string(program.Pid()) + "/stat";

@@ -231,8 +231,7 @@ TEST_P(WindowRunTest, WindowShowsTheHeadlessSnapshotsAtEachKeyWait) {
   Process program;
   std::vector<std::string> env = EnvironmentOf(s);
   env.push_back("DISPLAY=" + display.Name());
-  ASSERT_TRUE(program.Start(CommandOf(s), env, {"WINGRAPH_DRIVER", "WINGRAPH_KEYS"}, s.answers,
-                            dir / "window.txt"));
+  ASSERT_TRUE(program.Start(CommandOf(s), env, s.answers, dir / "window.txt"));
   unsigned long window = display.WaitForWindow(s.title, Clock::now() + kPatience);
   ASSERT_NE(window, 0u) << "no window titled " << s.title << "; output:\n"
                         << astrotest::ReadFileText(dir / "window.txt");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/example_1980.h"
 #include "support/run_program.h"
 
 namespace {
@@ -19,9 +20,9 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"natalchart", ASTRO_NATALCHART_EXE, "1\n1\n1980\n12.00\n0\n-26.06\n44.26\n",
+    {"natalchart", ASTRO_NATALCHART_EXE, astrotest::kNatalAnswers1980,
      "TIMPUL SI LOCUL ASTROGRAMEI\n"},
-    {"chartanim", ASTRO_CHARTANIM_EXE, "1\n1\n1980\n12.00\n60\n-26.06\n44.26\n", "Ziua="},
+    {"chartanim", ASTRO_CHARTANIM_EXE, astrotest::kAnimAnswers1980, "Ziua="},
     {"biorhythm", ASTRO_BIORHYTHM_EXE, "Ana\n1980\n3\n15\n2024\n1\n1\n", "Cum te cheama:"},
     {"planetarium", ASTRO_PLANETARIUM_EXE, "", ""},
 };

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/command_line.h"
 #include "support/files.h"
 #include "support/indexed_png.h"
+#include "support/memory_stream.h"
 
 namespace wingraph {
 namespace {
