@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "astrocore/angles.h"
+#include "astrocore/aspects.h"
 #include "astrocore/chart_time.h"
 #include "astrocore/houses.h"
-#include "astrocore/orbs.h"
 #include "astrocore/sun_moon.h"
 
 namespace astrocore {

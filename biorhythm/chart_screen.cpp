@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "biorhythm/cycles.h"
-#include "calendar/calendar.h"
+#include "calendar/day_names.h"
 #include "wingraph/palette.h"
 
 namespace biorhythm {

@@ -19,15 +19,17 @@
 #include <string_view>
 
 #include "astrocore/chart.h"
-#include "biorhythm/calendar.h"
+#include "biorhythm/day_count.h"
 #include "biorhythm/dialogue.h"
 #include "biorhythm/key_loop.h"
 #include "biorhythm/program.h"
+#include "calendar/month_lengths.h"
 #include "chartanim/program.h"
 #include "console/console.h"
 #include "natalchart/program.h"
-#include "planetarium/controls.h"
+#include "planetarium/frame.h"
 #include "planetarium/program.h"
+#include "planetarium/view_keys.h"
 #include "wingraph/wingraph.h"
 
 namespace fuzzharness {
@@ -260,7 +262,7 @@ inline void FuzzChartAnim(const std::uint8_t* data, std::size_t size) {
 
 inline bool IsRealDate(const biorhythm::Date& date) {
   return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-         date.day <= biorhythm::JulianMonthLength(date.year, date.month);
+         date.day <= calendar::JulianMonthLength(date.year, date.month);
 }
 
 // The whole program on the input, then its state pieces without a window: the dialogue

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "astrocore/orbs.h"
+#include "astrocore/aspects.h"
 #include "chartdraw/date_caption.h"
 #include "chartdraw/glyphs.h"
 #include "natalchart/wheels.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "astrocore/orbs.h"
+#include "astrocore/aspects.h"
 #include "chartdraw/split_longitude.h"
 #include "textcore/number_format.h"
 

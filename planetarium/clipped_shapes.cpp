@@ -1,4 +1,4 @@
-#include "planetarium/shapes.h"
+#include "planetarium/clipped_shapes.h"
 
 #include <algorithm>
 #include <cmath>

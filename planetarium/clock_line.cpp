@@ -1,6 +1,7 @@
 #include "planetarium/clock_line.h"
 
-#include "calendar/calendar.h"
+#include "calendar/day_names.h"
+#include "planetarium/model_time.h"
 #include "textcore/number_format.h"
 
 namespace planetarium {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "calendar/calendar.h"
+#include "calendar/month_lengths.h"
 #include "cmdline/cmdline.h"
 
 namespace planetarium {
@@ -59,7 +59,7 @@ bool ParseBirthDate(std::string_view text, int& year, int& month, int& day) {
     return false;
   }
   if (year < 1 || month < 1 || month > 12 || day < 1) return false;
-  return day <= calendar::MonthLength(calendar::IsGregorianLeapYear(year), month);
+  return day <= calendar::GregorianMonthLength(year, month);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "planetarium/program.h"
 
-#include "planetarium/controls.h"
+#include "planetarium/frame.h"
+#include "planetarium/view_keys.h"
 
 namespace planetarium {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "planetarium/clipped_shapes.h"
 #include "planetarium/plot_line.h"
-#include "planetarium/shapes.h"
 
 namespace planetarium {
 

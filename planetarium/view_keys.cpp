@@ -1,12 +1,8 @@
-#include "planetarium/controls.h"
+#include "planetarium/view_keys.h"
 
 #include <cfloat>
-#include <cmath>
-#include <string>
 
-#include "planetarium/clock_line.h"
-#include "planetarium/scene.h"
-#include "planetarium/time_base.h"
+#include "planetarium/orbit_model.h"
 
 namespace planetarium {
 
@@ -74,16 +70,6 @@ KeyOutcome PollKey(wingraph::Device& dev, PlanetariumState& state) {
   int code = wingraph::ReadKey(dev);
   if (code == 0) code = wingraph::ReadKey(dev);
   return HandleKey(state, code);
-}
-
-void DrawFrame(wingraph::Device& dev, PlanetariumState& state) {
-  if (state.realTime) state.modelTime = ModelTimeNow();
-  const std::string clockLine = BuildClockLine(state.modelTime, state.birthDate);
-  wingraph::SetActivePage(dev, state.page);
-  state.page = 1 - state.page;
-  wingraph::SetVisualPage(dev, state.page);
-  wingraph::ClearDevice(dev);
-  DrawScene(dev, state.modelTime, state.zoom, clockLine);
 }
 
 }  // namespace planetarium

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "planetarium/clock_line.h"
-#include "planetarium/controls.h"
+#include "planetarium/frame.h"
+#include "planetarium/model_time.h"
 #include "planetarium/orbit_model.h"
 #include "planetarium/scene.h"
-#include "planetarium/time_base.h"
+#include "planetarium/view_keys.h"
 #include "support/indexed_png.h"
 #include "support/run_program.h"
 
