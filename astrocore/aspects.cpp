@@ -1,3 +1,5 @@
+// The aspect search that fills the grid: the distance of every pair of bodies tried against
+// the thirteen aspects within the first body's orbs.
 #include "astrocore/aspects.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// ComputeChart: the instant, the house frame, the Moon, the Sun, the planets, the chart
+// points, the houses of the bodies and the aspects, in that order.
 #include "astrocore/chart.h"
 
 #include "astrocore/angles.h"

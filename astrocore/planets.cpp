@@ -1,3 +1,5 @@
+// Mercury to Pluto seen from the Earth: geocentric longitudes from the mean orbits and the
+// direction of motion by the stationary-point rule.
 #include "astrocore/planets.h"
 
 #include <cmath>

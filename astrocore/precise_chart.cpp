@@ -1,3 +1,5 @@
+// The chart from the ephemeris library: its data files or its analytical mode chosen once,
+// the bodies, angles and cusps asked of it, and the rest by the rules of ComputeChart.
 #include "astrocore/precise_chart.h"
 
 #include <swephexp.h>

@@ -1,3 +1,5 @@
+// Drawing the biorhythm chart: the frame, the day columns with their date labels, the
+// heading, the legend, the verdicts and the five curves.
 #include "biorhythm/chart_screen.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The four cycles and their mean sampled day by day, the state of each series on the current
+// day and its advice sentence.
 #include "biorhythm/cycles.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The program's day count in whole numbers (30.6 days a month, 365.25 a year), the days
+// lived, the weekday and the nearest real date.
 #include "biorhythm/day_count.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The console dialogue: the name, then the birth date and the current date, a month or a day
+// out of range asked again.
 #include "biorhythm/dialogue.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The key loop: the arrows step the current date, each new chart shown (and saved when
+// asked), Esc ends.
 #include "biorhythm/key_loop.h"
 
 #include <cstdio>

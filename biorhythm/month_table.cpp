@@ -1,3 +1,5 @@
+// The program's month table with February set for the year shown, and the day steps forward,
+// back and along the label row.
 #include "biorhythm/month_table.h"
 
 #include <algorithm>

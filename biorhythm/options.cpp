@@ -1,3 +1,4 @@
+// The biorhythm program's command line: its help text and --save.
 #include "biorhythm/options.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// RunBiorhythm: the dialogue, the window with the first chart, the key loop and the exit
+// status.
 #include "biorhythm/program.h"
 
 #include <cstdio>

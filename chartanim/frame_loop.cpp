@@ -1,3 +1,5 @@
+// The frame loop of the animated chart: each frame's chart drawn on the hidden page, the
+// clock advanced, a key awaited.
 #include "chartanim/frame_loop.h"
 
 #include "astrocore/chart.h"

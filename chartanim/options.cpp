@@ -1,3 +1,4 @@
+// The animated chart program's command line: its help text, --precise and --utc-offset.
 #include "chartanim/options.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// RunChartAnim: the clock questions, the window, the frame loop and the exit status, with
+// the line for a chart the ephemeris cannot give.
 #include "chartanim/program.h"
 
 #include <string>

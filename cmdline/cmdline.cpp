@@ -1,3 +1,5 @@
+// Reading the command line with getopt_long: --help, --version and each program's options,
+// a wrong option reported on one line with status 2, and the --utc-offset value.
 #include "cmdline/cmdline.h"
 
 #include <getopt.h>

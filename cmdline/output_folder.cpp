@@ -1,3 +1,5 @@
+// The folder a --save option names: created and tried with a file once the whole line is
+// read, a problem reported on one line.
 #include "cmdline/output_folder.h"
 
 #include <unistd.h>

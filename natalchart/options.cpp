@@ -1,3 +1,5 @@
+// The natal chart program's command line: its help text, --precise, --utc-offset and
+// --save.
 #include "natalchart/options.h"
 
 #include <array>

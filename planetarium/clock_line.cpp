@@ -1,3 +1,5 @@
+// The clock line: weekday, date, 12-hour time and the age in whole years, from the moment a
+// model time shows as.
 #include "planetarium/clock_line.h"
 
 #include "calendar/day_names.h"

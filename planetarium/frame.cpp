@@ -1,3 +1,5 @@
+// One frame: the model time from the clock when it follows it, the page flip, the clear and
+// the scene.
 #include "planetarium/frame.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The Gregorian day count from 1 January of year 1, its inverse by a year estimate and a
+// short walk, and the weekday of a count.
 #include "planetarium/gregorian_day_count.h"
 
 #include <algorithm>

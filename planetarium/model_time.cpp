@@ -1,3 +1,5 @@
+// The model time from the computer's clock (days since 1 February 1997 at 08:00) and the
+// date and second of the day it shows as.
 #include "planetarium/model_time.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The planetarium program's command line: its help text and --birth-date, a real Gregorian
+// date written YYYY-MM-DD.
 #include "planetarium/options.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// RunPlanetarium: the window opened, then a frame drawn and a key polled until Esc.
 #include "planetarium/program.h"
 
 #include "planetarium/frame.h"

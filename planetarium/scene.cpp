@@ -1,3 +1,5 @@
+// The scene of one frame: the Sun, the clock line, each planet's orbit, marks and disc,
+// Saturn's rings and the Moon.
 #include "planetarium/scene.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The view keys: zoom steps that can always be undone, time steps that leave real time, and
+// the poll that reads one key without waiting.
 #include "planetarium/view_keys.h"
 
 #include <cfloat>
