@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "astrocore/angles.h"
-#include "astrocore/chart.h"
+#include "chartdraw/sign_names.h"
+#include "textcore/cp437_literal.h"
 #include "textcore/number_format.h"
 
 namespace chartdraw {
@@ -39,8 +40,9 @@ std::string LongitudeText(std::string_view label, const LongitudeParts& parts) {
   std::string line(label);
   line += ' ';
   line += textcore::FormatReal(parts.degrees, 3, 0);
-  line += "\xf8 ";
-  line += astrocore::SignName[parts.sign];
+  line += textcore::kDegreeSign;
+  line += ' ';
+  line += SignName[parts.sign];
   line += ' ';
   line += textcore::FormatReal(parts.minutes, 3, 0);
   line += '`';

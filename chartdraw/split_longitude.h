@@ -15,7 +15,7 @@ struct LongitudeParts {
 };
 
 LongitudeParts SplitLongitude(double lon);
-// The report line "label  dd\xf8 Sign  mm`ss\"WWW", without the line end.
+// The report line "label  dd° Sign  mm`ss\"WWW", without the line end.
 std::string LongitudeText(std::string_view label, const LongitudeParts& parts);
 
 }  // namespace chartdraw
