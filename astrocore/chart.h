@@ -37,11 +37,6 @@ inline constexpr std::array<std::string_view, kBodyCount + 1> BodyName = {
     "Jupiter", "Saturn", "Uranus", "Neptun", "Pluton",    "Ascendent",
     "Mijlocul cerului", "Vertex", "Crugul Lunii", "Partea norocului"};
 
-// Sign names, index 1..12, in the code-page-437 bytes of the programs.
-inline constexpr std::array<std::string_view, kSignCount + 1> SignName = {
-    "",          "Berbec", "Taur",        "Gemeni",   "Rac",        "Leu",    "Fecioar\x85",
-    "Balant\x85", "Scorpion", "S\x85get\x85tor", "Capricorn", "V\x85rs\x85tor", "Pesti"};
-
 // clang-format on
 
 // The apparent direction of a body along the zodiac; the angles and points count as direct.

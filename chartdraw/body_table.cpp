@@ -15,9 +15,10 @@ void DrawBodyRow(wingraph::Device& dev, const astrocore::ChartRecord& chart, int
   if (body < 1 || body > astrocore::kBodyCount) return;
   const int y = 20 * row;
   const LongitudeParts parts = SplitLongitude(chart.bodyLongitude[body]);
-  const std::string degrees = textcore::FormatInt(parts.degrees, 3) + std::string(style.degreesMark);
+  const std::string degrees =
+      textcore::FormatInt(parts.degrees, 3) + std::string(style.degreesMark);
   const std::string minutes =
-      textcore::FormatInt(parts.minutes, 3) + "\x60" + textcore::FormatInt(parts.seconds, 3) + "\x22";
+      textcore::FormatInt(parts.minutes, 3) + "`" + textcore::FormatInt(parts.seconds, 3) + "\"";
   const std::string_view motion = chart.bodyMotion[body] == astrocore::BodyMotion::kRetrograde
                                       ? style.retrogradeText
                                       : style.directText;

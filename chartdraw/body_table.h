@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "astrocore/chart.h"
+#include "textcore/cp437_literal.h"
 #include "wingraph/wingraph.h"
 
 namespace chartdraw {
@@ -18,7 +19,7 @@ struct BodyRowStyle {
   int minutesColumn = 90;
   int motionColumn = 120;
   int houseColumn = 150;
-  std::string_view degreesMark = "\xf8";  // after the degrees within the sign
+  std::string_view degreesMark = textcore::kDegreeSign;  // after the degrees within the sign
   std::string_view directText = "D";
   std::string_view retrogradeText = "R";
   std::string_view houseText = "Casa ";  // followed by the house written in 3 columns

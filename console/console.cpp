@@ -15,15 +15,18 @@
 
 #include "console/terminal_key.h"
 #include "textcore/charset.h"
+#include "textcore/cp437_literal.h"
 
 namespace console {
 
 namespace {
 
+using textcore::literals::operator""_cp437;
+
 constexpr int kEsc = 27;
 // Shown on a terminal when an answer is not a number, before the question comes again:
 // "Not a number; try once more."
-constexpr std::string_view kNotANumberNote = "Nu este un num\x85r; mai \x8Cncearc\x85 o dat\x85.";
+constexpr std::string_view kNotANumberNote = "Nu este un număr; mai încearcă o dată."_cp437;
 // The longest part of a wrong answer quoted on standard error.
 constexpr std::size_t kQuotedAnswerLength = 40;
 // Longer answers are not taken as numbers (no one types a number that long).

@@ -10,6 +10,7 @@
 #include "chartdraw/date_caption.h"
 #include "chartdraw/glyphs.h"
 #include "natalchart/wheels.h"
+#include "textcore/cp437_literal.h"
 #include "textcore/number_format.h"
 #include "wingraph/palette.h"
 
@@ -54,7 +55,7 @@ void DrawDistanceGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart
     for (int b = a + 1; b <= astrocore::kBodyCount; ++b) {
       double d = std::abs(l[a] - l[b]);
       if (d > 180) d = std::abs(360 - d);
-      DrawCell(dev, a, b, textcore::FormatReal(d, 3, 2) + "\xf8");
+      DrawCell(dev, a, b, textcore::FormatReal(d, 3, 2) + textcore::kDegreeSign);
     }
   }
 
@@ -64,7 +65,8 @@ void DrawDistanceGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart
     for (int b = a + 1; b <= astrocore::kBodyCount; ++b) {
       const int t = chart.aspectGrid[a][b];
       if (!IsAspect(t)) continue;
-      DrawCell(dev, b, a, textcore::FormatReal(astrocore::AspectOrb[a][t], 2, 2) + "\xf8");
+      DrawCell(dev, b, a,
+               textcore::FormatReal(astrocore::AspectOrb[a][t], 2, 2) + textcore::kDegreeSign);
     }
   }
 
@@ -84,7 +86,8 @@ void DrawAspectAngleGrid(wingraph::Device& dev, const astrocore::ChartRecord& ch
     for (int b = 1; b <= astrocore::kBodyCount; ++b) {
       const int t = chart.aspectGrid[a][b];
       if (!IsAspect(t)) continue;
-      DrawCell(dev, a, b, textcore::FormatInt(astrocore::AspectAngle[t], 3) + "\xf8");
+      DrawCell(dev, a, b,
+               textcore::FormatInt(astrocore::AspectAngle[t], 3) + textcore::kDegreeSign);
     }
   }
   chartdraw::DrawDateCaption(dev, chart.input, kCaptionY);

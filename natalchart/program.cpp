@@ -9,19 +9,23 @@
 #include "natalchart/place.h"
 #include "natalchart/report.h"
 #include "natalchart/wheels.h"
+#include "textcore/cp437_literal.h"
 #include "textcore/number_format.h"
 
 namespace natalchart {
 
 namespace {
 
+using textcore::literals::operator""_cp437;
+
 void WriteHeading(console::Console& con) {
   console::WriteLine(con, "TIMPUL SI LOCUL ASTROGRAMEI");
   console::WriteLine(con, "===========================");
   console::WriteLine(
-      con, "Data va fi dat\x85 pe stil nou: - ptr. data 1800 - 1900 se adaug\x85 12 zile.");
+      con, "Data va fi dată pe stil nou: - ptr. data 1800 - 1900 se adaugă 12 zile."_cp437);
   // The dash stands under the first dash of the line above.
-  console::WriteLine(con, std::string(29, ' ') + "- ptr. data 1900 - 1919 se adaug\x85 13 zile.");
+  console::WriteLine(con,
+                     std::string(29, ' ') + "- ptr. data 1900 - 1919 se adaugă 13 zile."_cp437);
 }
 
 // The four screens in the order shown; the file names keep that order when sorted.

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "astrocore/aspects.h"
+#include "chartdraw/sign_names.h"
+#include "textcore/cp437_literal.h"
 #include "textcore/number_format.h"
 
 namespace natalchart {
@@ -22,8 +24,9 @@ std::string LongitudeText(std::string_view label, const chartdraw::LongitudePart
   std::string line(label);
   line += ' ';
   line += textcore::FormatReal(parts.degrees, 3, 0);
-  line += "\xf8 ";
-  line += astrocore::SignName[parts.sign];
+  line += textcore::kDegreeSign;
+  line += ' ';
+  line += chartdraw::SignName[parts.sign];
   line += ' ';
   line += textcore::FormatReal(parts.minutes, 3, 0);
   line += '`';

@@ -10,7 +10,7 @@
 
 namespace natalchart {
 
-// The report line "label  dd\xf8 Sign  mm`ss\"WWW" of a longitude, without the line end.
+// The report line "label  dd° Sign  mm`ss\"WWW" of a longitude, without the line end.
 std::string LongitudeText(std::string_view label, const chartdraw::LongitudeParts& parts);
 
 void PrintReport(console::Console& con, const astrocore::ChartRecord& chart);

@@ -5,6 +5,7 @@
 
 #include "chartdraw/body_table.h"
 #include "chartdraw/date_caption.h"
+#include "chartdraw/sign_names.h"
 #include "chartdraw/wheel.h"
 #include "chartdraw/wheel_geometry.h"
 #include "wingraph/palette.h"
@@ -28,7 +29,7 @@ void DrawNameWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart) {
     chartdraw::LineBetween(dev, centre, PolarPoint(g, a, g.radius));
 
     const PixelPoint label = PolarPoint(g, a + std::numbers::pi / 12, g.radius / 2.0);
-    wingraph::OutTextXY(dev, label.x, label.y, astrocore::SignName[i]);
+    wingraph::OutTextXY(dev, label.x, label.y, chartdraw::SignName[i]);
 
     // Each body on its own ring, so equal longitudes stay apart.
     wingraph::SetTextJustify(dev, wingraph::kJustifyCentre, wingraph::kJustifyBottom);

@@ -3,9 +3,11 @@
 // WINGRAPH_DRIVER=headless WINGRAPH_SNAPSHOTS=DIR it leaves DIR/screen-001.png.
 #include <array>
 
+#include "textcore/cp437_literal.h"
 #include "wingraph/wingraph.h"
 
 namespace wg = wingraph;
+using textcore::literals::operator""_cp437;
 
 int main() {
   wg::Device dev;
@@ -47,7 +49,7 @@ int main() {
   wg::SetColor(dev, wg::kWhite);
   wg::OutTextXY(dev, 10, 250, "Courier 16: ABC xyz 0123");
   wg::SetColor(dev, wg::kLightRed);
-  wg::OutTextXY(dev, 10, 280, "Rom\x83nia \x8Cn m\x85r 30\xF8");
+  wg::OutTextXY(dev, 10, 280, "România în măr 30°"_cp437);
   constexpr std::array kHorizontal = {wg::kJustifyLeft, wg::kJustifyCentre, wg::kJustifyRight};
   constexpr std::array kVertical = {wg::kJustifyTop, wg::kJustifyBottom, wg::kJustifyBaseline};
   for (int h = 0; h < 3; ++h) {
