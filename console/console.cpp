@@ -20,7 +20,6 @@ namespace console {
 
 namespace {
 
-constexpr int kEsc = 27;
 // Shown on a terminal when an answer is not a number, before the question comes again:
 // "Not a number; try once more."
 constexpr std::string_view kNotANumberNote = "Nu este un num\x85r; mai \x8Cncearc\x85 o dat\x85.";
@@ -275,12 +274,12 @@ std::string ReadLine(Console& con) {
 
 int ReadSingleKey(Console& con) {
   // Without input the listing must still end, so the key is Esc.
-  if (con.inputError) return kEsc;
+  if (con.inputError) return kKeyEsc;
   if (con.out != nullptr) std::fflush(con.out);
   int key = con.terminalInput ? ReadTerminalKey(fileno(con.in), con.utf8Input) : GetByte(con);
   if (key == EOF) {
     FailAnswer(con, true, "");
-    return kEsc;
+    return kKeyEsc;
   }
   return key;
 }

@@ -27,17 +27,37 @@ inline constexpr int kDriverVga256 = 3;
 inline constexpr int kMode640x480 = 4;
 inline constexpr int kMode800x600 = 6;
 
-// Codes of special keys; each arrives as 0 followed by the code.
-inline constexpr int kKeyEsc = 27;
-inline constexpr int kKeyEnter = 13;
+// Codes of keys that arrive as one code of their own.
 inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEsc = 27;
+
+// Codes of special keys; each arrives as kKeySpecial followed by the code.
+inline constexpr int kKeySpecial = 0;
+inline constexpr int kKeyF1 = 59;
+inline constexpr int kKeyF2 = 60;
+inline constexpr int kKeyF3 = 61;
+inline constexpr int kKeyF4 = 62;
+inline constexpr int kKeyF5 = 63;
+inline constexpr int kKeyF6 = 64;
+inline constexpr int kKeyF7 = 65;
+inline constexpr int kKeyF8 = 66;
+inline constexpr int kKeyF9 = 67;
+inline constexpr int kKeyF10 = 68;
+inline constexpr int kKeyHome = 71;
 inline constexpr int kKeyUp = 72;
+inline constexpr int kKeyPageUp = 73;
 inline constexpr int kKeyLeft = 75;
 inline constexpr int kKeyRight = 77;
+inline constexpr int kKeyEnd = 79;
 inline constexpr int kKeyDown = 80;
+inline constexpr int kKeyPageDown = 81;
+inline constexpr int kKeyInsert = 82;
+inline constexpr int kKeyDelete = 83;
+inline constexpr int kKeyCloseBox = 107;  // the window's close box
 inline constexpr int kKeyCtrlLeft = 115;
 inline constexpr int kKeyCtrlRight = 116;
-inline constexpr int kKeyCloseBox = 107;
 
 // Text justification (SetTextJustify): where the text's cell lies against the anchor.
 // Horizontal:
