@@ -37,14 +37,14 @@ struct LegendEntry {
 constexpr std::array<LegendEntry, kSeriesCount> kLegend = {
     {{40, 50, 73}, {105, 115, 154}, {200, 210, 255}, {305, 315, 361}, {413, 423, 445}}};
 
-constexpr int kSolid = 0;
-constexpr int kSolidFill = 1;
-constexpr int kFont = 0;
-constexpr int kHorizontal = 0;
-constexpr int kTextSize = 2;
-
 int GridX(int i) {
   return kLeft + kColumnWidth * i;
+}
+
+// Every text of the screen is in the fixed-pitch font at double size.
+void SetScreenTextStyle(wingraph::Device& dev) {
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
 }
 
 std::string_view FirstThree(std::string_view text) {
@@ -76,7 +76,7 @@ void DrawDayColumns(wingraph::Device& dev, int maxY,
 void DrawLegend(wingraph::Device& dev) {
   for (int c = 0; c < kSeriesCount; ++c) {
     const LegendEntry& entry = kLegend[static_cast<std::size_t>(c)];
-    wingraph::SetFillStyle(dev, kSolidFill, kSeriesColor[static_cast<std::size_t>(c)]);
+    wingraph::SetFillStyle(dev, wingraph::kFillSolid, kSeriesColor[static_cast<std::size_t>(c)]);
     wingraph::Bar(dev, entry.x1, 65, entry.x2, 75);
     wingraph::SetColor(dev, wingraph::kWhite);
     wingraph::OutTextXY(dev, entry.xt, 80, kSeriesLabel[static_cast<std::size_t>(c)]);
@@ -87,7 +87,7 @@ void DrawVerdicts(wingraph::Device& dev, const SampleTable& samples) {
   wingraph::SetTextJustify(dev, wingraph::kJustifyLeft, wingraph::kJustifyBottom);
   for (int c = 0; c < kSeriesCount; ++c) {
     const auto series = static_cast<std::size_t>(c);
-    wingraph::SetFillStyle(dev, kSolidFill, kSeriesColor[series]);
+    wingraph::SetFillStyle(dev, wingraph::kFillSolid, kSeriesColor[series]);
     wingraph::Bar(dev, 25, 10 * c, 35, 10 * c + 7);
     wingraph::SetColor(dev, wingraph::kWhite);
     wingraph::OutTextXY(dev, 40, 15 + 10 * c, VerdictSentence(c, VerdictState(samples[series])));
@@ -161,21 +161,22 @@ void DrawBiorhythm(wingraph::Device& dev, const MonthTable& monthLength, std::st
   const SampleTable samples = CycleSamples(DaysLived(birth, current));
   const std::int64_t weekday = WeekdayNumber(current);
 
-  wingraph::SetLineStyle(dev, kSolid, 0, 1);
+  wingraph::SetLineStyle(dev, wingraph::kLineSolid, wingraph::kLineNoPattern,
+                         wingraph::kLineNormal);
   wingraph::SetColor(dev, wingraph::kGrey);
-  wingraph::SetTextStyle(dev, kFont, kHorizontal, kTextSize);
+  SetScreenTextStyle(dev);
   DrawFrame(dev, maxY);
 
   wingraph::SetTextJustify(dev, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
-  wingraph::SetTextStyle(dev, kFont, kHorizontal, kTextSize);
+  SetScreenTextStyle(dev);
   wingraph::SetColor(dev, wingraph::kLightMagenta);
   wingraph::OutTextXY(dev, maxX / 2, maxY - 20, HeadingText(name, birth, current));
 
-  wingraph::SetTextStyle(dev, kFont, kHorizontal, kTextSize);
+  SetScreenTextStyle(dev);
   DrawDayColumns(dev, maxY, LabelColumns(current, weekday, monthLength));
   DrawLegend(dev);
 
-  wingraph::SetLineStyle(dev, kSolid, 0, 3);
+  wingraph::SetLineStyle(dev, wingraph::kLineSolid, wingraph::kLineNoPattern, wingraph::kLineThick);
   DrawVerdicts(dev, samples);
   DrawCurves(dev, maxY, samples);
 }

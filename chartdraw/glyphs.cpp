@@ -109,7 +109,8 @@ void DrawSignGlyph(wingraph::Device& dev, int x, int y, int sign, int colour) {
 void DrawBodyGlyph(wingraph::Device& dev, int x, int y, int body, int colour, int textDrop) {
   // Callers write further texts after a symbol relying on these settings.
   wingraph::SetColor(dev, colour);
-  wingraph::SetTextStyle(dev, 0, 0, 2);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   wingraph::SetTextJustify(dev, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
   if (body >= 1 && body <= 10) {
     DrawStrokes(dev, x, y, kBodyStrokes[body], colour);

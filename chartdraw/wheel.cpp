@@ -9,6 +9,14 @@
 
 namespace chartdraw {
 
+namespace {
+
+void SetWheelLineStyle(wingraph::Device& dev, int thickness) {
+  wingraph::SetLineStyle(dev, wingraph::kLineSolid, wingraph::kLineNoPattern, thickness);
+}
+
+}  // namespace
+
 void LineBetween(wingraph::Device& dev, PixelPoint a, PixelPoint b) {
   wingraph::Line(dev, a.x, a.y, b.x, b.y);
 }
@@ -24,24 +32,25 @@ void DrawGlyphWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart,
                     const WheelStyle& style) {
   const WheelGeometry g = WheelGeometryOf(dev);
   const PixelPoint centre{g.cx, g.cy};
-  if (style.thickLines) wingraph::SetLineStyle(dev, 0, 0, 3);
+  if (style.thickLines) SetWheelLineStyle(dev, wingraph::kLineThick);
   wingraph::SetColor(dev, wingraph::kWhite);
   wingraph::Circle(dev, g.cx, g.cy, g.radius);
   wingraph::Circle(dev, g.cx, g.cy, g.radius - 40);
   wingraph::SetColor(dev, wingraph::kGreen);
   wingraph::Circle(dev, g.cx, g.cy, g.radius / 4 + 10);
-  wingraph::SetTextStyle(dev, 0, 0, 2);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
 
   for (int i = 1; i <= astrocore::kSignCount; ++i) {
     const double a = SectorAngle(i);
     wingraph::SetColor(dev, wingraph::kWhite);
-    if (style.thickLines) wingraph::SetLineStyle(dev, 0, 0, 3);
+    if (style.thickLines) SetWheelLineStyle(dev, wingraph::kLineThick);
     LineBetween(dev, PolarPoint(g, a, g.radius - 40), PolarPoint(g, a, g.radius));
     const PixelPoint sign = PolarPoint(g, a + std::numbers::pi / 12, g.radius - 20);
     DrawSignGlyph(dev, sign.x, sign.y, i, wingraph::kWhite);
 
     // Cusps and ticks are thin even on the thick-lined wheel.
-    if (style.thickLines) wingraph::SetLineStyle(dev, 0, 0, 1);
+    if (style.thickLines) SetWheelLineStyle(dev, wingraph::kLineNormal);
     if (style.tenDegreeTicks) {
       wingraph::SetColor(dev, wingraph::kCyan);
       for (int m = 1; m <= 2; ++m) {

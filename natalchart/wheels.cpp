@@ -20,7 +20,8 @@ void DrawNameWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart) {
   const WheelGeometry g = chartdraw::WheelGeometryOf(dev);
   const PixelPoint centre{g.cx, g.cy};
   wingraph::Circle(dev, g.cx, g.cy, g.radius);
-  wingraph::SetTextStyle(dev, 0, 0, 2);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   for (int i = 1; i <= astrocore::kSignCount; ++i) {
     const double a = chartdraw::SectorAngle(i);
     wingraph::SetTextJustify(dev, wingraph::kJustifyCentre, wingraph::kJustifyBottom);

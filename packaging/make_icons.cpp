@@ -158,7 +158,7 @@ void DrawPlanetariumIcon(wingraph::Device& dev, int size) {
 // Biorhythm: the cycles as sine curves over the day grid of a framed chart.
 void DrawBiorhythmIcon(wingraph::Device& dev, int size) {
   const int last = size - 1;
-  wingraph::SetFillStyle(dev, 1, kBlack);
+  wingraph::SetFillStyle(dev, wingraph::kFillSolid, kBlack);
   wingraph::Bar(dev, 0, 0, last, last);
   wingraph::SetColor(dev, kDimGrey);
   const int mid = last / 2;

@@ -66,7 +66,8 @@ void DrawScene(wingraph::Device& dev, double modelTime, double zoom, std::string
   wingraph::SetColor(dev, kSunColour);
   wingraph::Circle(dev, static_cast<int>(centre.x), static_cast<int>(centre.y), 2);
 
-  wingraph::SetTextStyle(dev, 0, 0, 2);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   wingraph::SetTextJustify(dev, wingraph::kJustifyLeft, wingraph::kJustifyTop);
   wingraph::SetColor(dev, kTextColour);
   wingraph::OutTextXY(dev, 0, 0, clockLine.substr(0, kClockLineLimit));

@@ -59,6 +59,28 @@ inline constexpr int kKeyCloseBox = 107;  // the window's close box
 inline constexpr int kKeyCtrlLeft = 115;
 inline constexpr int kKeyCtrlRight = 116;
 
+// Text fonts (SetTextStyle), each the face of that family or its nearest equivalent.
+inline constexpr int kFontCourierNew = 0;  // fixed pitch: the screens line texts up in columns
+inline constexpr int kFontMsSansSerif = 1;
+inline constexpr int kFontTimesNewRoman = 2;
+inline constexpr int kFontArial = 3;
+inline constexpr int kFontCount = 4;
+// Text direction (SetTextStyle): texts are drawn horizontally.
+inline constexpr int kTextHorizontal = 0;
+// Text sizes (SetTextStyle): the character cell is 8 * size pixels high.
+inline constexpr int kTextSizeNormal = 1;  // the aspect grids
+inline constexpr int kTextSizeDouble = 2;  // the wheels, the biorhythm and planetarium texts
+
+// Line style and thickness (SetLineStyle).
+inline constexpr int kLineSolid = 0;
+inline constexpr int kLineNoPattern = 0;  // the pattern, used only by a user-defined style
+inline constexpr int kLineNormal = 1;     // one pixel wide
+inline constexpr int kLineThick = 3;      // three pixels wide
+
+// Fill patterns (SetFillStyle).
+inline constexpr int kFillEmpty = 0;  // fills with colour 0
+inline constexpr int kFillSolid = 1;  // fills with the fill colour
+
 // Text justification (SetTextJustify): where the text's cell lies against the anchor.
 // Horizontal:
 inline constexpr int kJustifyLeft = 0;    // left edge on x
@@ -70,15 +92,15 @@ inline constexpr int kJustifyBottom = 1;    // bottom edge on y
 inline constexpr int kJustifyBaseline = 2;  // baseline on y
 
 struct DrawState {
-  int color = 15;
-  int lineStyle = 0;
-  int linePattern = 0;
-  int lineThickness = 1;
-  int fillPattern = 1;
-  int fillColor = 15;
-  int textFont = 0;
-  int textDirection = 0;
-  int textSize = 1;
+  int color = kPaletteWhite;
+  int lineStyle = kLineSolid;
+  int linePattern = kLineNoPattern;
+  int lineThickness = kLineNormal;
+  int fillPattern = kFillSolid;
+  int fillColor = kPaletteWhite;
+  int textFont = kFontCourierNew;
+  int textDirection = kTextHorizontal;
+  int textSize = kTextSizeNormal;
   int justifyH = kJustifyLeft;  // or kJustifyCentre, kJustifyRight
   int justifyV = kJustifyTop;   // or kJustifyBottom, kJustifyBaseline
   int activePage = 0;
