@@ -39,6 +39,23 @@ inline constexpr std::array<std::string_view, kBodyCount + 1> BodyName = {
 
 // clang-format on
 
+// The planets (the Sun and the Moon counted among them) come first and are drawn as symbols;
+// the chart points after them are written as two letters.
+inline constexpr int kFirstPlanet = kSun;
+inline constexpr int kLastPlanet = kPluto;
+inline constexpr int kFirstChartPoint = kAscendant;
+inline constexpr int kLastChartPoint = kPartOfFortune;
+inline constexpr int kChartPointCount = kLastChartPoint - kFirstChartPoint + 1;
+
+// Whether a body number is one of the planets, kFirstPlanet..kLastPlanet.
+constexpr bool IsPlanet(int body) {
+  return body >= kFirstPlanet && body <= kLastPlanet;
+}
+// Whether a body number is one of the chart points, kFirstChartPoint..kLastChartPoint.
+constexpr bool IsChartPoint(int body) {
+  return body >= kFirstChartPoint && body <= kLastChartPoint;
+}
+
 // The apparent direction of a body along the zodiac; the angles and points count as direct.
 enum class BodyMotion { kDirect, kRetrograde };
 

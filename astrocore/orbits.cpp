@@ -54,7 +54,7 @@ OrbitPosition SolveOrbit(const OrbitRow& row, double T) {
 }
 
 OrbitPosition EarthOrbit(double T) {
-  return SolveOrbit(OrbitalElements[1], T);
+  return SolveOrbit(OrbitalElements[kEarthRow], T);
 }
 
 }  // namespace astrocore

@@ -13,7 +13,7 @@ namespace chartdraw {
 void DrawBodyRow(wingraph::Device& dev, const astrocore::ChartRecord& chart, int x, int row,
                  int body, int colour, const BodyRowStyle& style) {
   if (body < 1 || body > astrocore::kBodyCount) return;
-  const int y = 20 * row;
+  const int y = kBodyTableLayout.rowPitch * row;
   const LongitudeParts parts = SplitLongitude(chart.bodyLongitude[body]);
   const std::string degrees =
       textcore::FormatInt(parts.degrees, 3) + std::string(style.degreesMark);
@@ -41,7 +41,7 @@ void DrawBodyRow(wingraph::Device& dev, const astrocore::ChartRecord& chart, int
 void DrawBodyTable(wingraph::Device& dev, const astrocore::ChartRecord& chart,
                    const BodyRowStyle& style) {
   for (int k = 1; k <= astrocore::kBodyCount; ++k) {
-    DrawBodyRow(dev, chart, 10, k, k, wingraph::kLightGreen, style);
+    DrawBodyRow(dev, chart, kBodyTableLayout.x, k, k, wingraph::kLightGreen, style);
   }
 }
 

@@ -23,7 +23,6 @@ namespace {
 
 using textcore::literals::operator""_cp437;
 
-constexpr int kEsc = 27;
 // Shown on a terminal when an answer is not a number, before the question comes again:
 // "Not a number; try once more."
 constexpr std::string_view kNotANumberNote = "Nu este un număr; mai încearcă o dată."_cp437;
@@ -278,12 +277,12 @@ std::string ReadLine(Console& con) {
 
 int ReadSingleKey(Console& con) {
   // Without input the listing must still end, so the key is Esc.
-  if (con.inputError) return kEsc;
+  if (con.inputError) return kKeyEsc;
   if (con.out != nullptr) std::fflush(con.out);
   int key = con.terminalInput ? ReadTerminalKey(fileno(con.in), con.utf8Input) : GetByte(con);
   if (key == EOF) {
     FailAnswer(con, true, "");
-    return kEsc;
+    return kKeyEsc;
   }
   return key;
 }

@@ -12,7 +12,6 @@ namespace natalchart {
 
 namespace {
 
-constexpr int kEsc = 27;
 constexpr unsigned kByteModulus = 256;
 constexpr int kPauseEvery = 20;
 
@@ -40,7 +39,7 @@ void ListCities(console::Console& con) {
     for (int number = 1; number <= kCityCount && !stopped; ++number) {
       console::WriteLine(con, CityListingLine(number, kCityTable[number - 1]));
       if (number % kPauseEvery == 0 || number == kCityCount) {
-        stopped = console::ReadSingleKey(con) == kEsc;
+        stopped = console::ReadSingleKey(con) == console::kKeyEsc;
       }
     }
     console::WriteLine(con, "");

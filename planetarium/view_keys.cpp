@@ -70,7 +70,7 @@ KeyOutcome HandleKey(PlanetariumState& state, int code) {
 KeyOutcome PollKey(wingraph::Device& dev, PlanetariumState& state) {
   if (!wingraph::KeyPressed(dev)) return KeyOutcome::kContinue;
   int code = wingraph::ReadKey(dev);
-  if (code == 0) code = wingraph::ReadKey(dev);
+  if (code == wingraph::kKeySpecial) code = wingraph::ReadKey(dev);
   return HandleKey(state, code);
 }
 

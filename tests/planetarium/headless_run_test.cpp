@@ -122,10 +122,10 @@ TEST_F(HeadlessRunTest, EachKeyMovesTheModelTimeOrZoom) {
       ++next;
       continue;
     }
-    int code = next < script.size() ? std::stoi(script[next++]) : 27;
+    int code = next < script.size() ? std::stoi(script[next++]) : wingraph::kKeyEsc;
     shots.push_back({frame, {}});
-    if (code == 0) {
-      code = next < script.size() ? std::stoi(script[next++]) : 27;
+    if (code == wingraph::kKeySpecial) {
+      code = next < script.size() ? std::stoi(script[next++]) : wingraph::kKeyEsc;
       shots.push_back({frame, {}});
     }
     quit = HandleKey(state, code) == KeyOutcome::kQuit;

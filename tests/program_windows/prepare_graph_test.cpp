@@ -58,10 +58,12 @@ TEST_P(PrepareGraphTest, WindowAppearsOnlyAtInitGraphAndShowsEachPage) {
 
   // Text first drawn right after the opening, as the programs do, while glyphs may still be
   // rendered in the background.
-  wingraph::SetTextStyle(dev, 0, 0, 2);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   wingraph::SetColor(dev, wingraph::kLightGreen);
   wingraph::OutTextXY(dev, 20, 20, "Fereastra \x85\x83\x8C 30\xF8");
-  wingraph::SetTextStyle(dev, 0, 0, 1);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeNormal);
   wingraph::SetColor(dev, wingraph::kYellow);
   wingraph::OutTextXY(dev, 20, 60, "ASTROGRAMA 12:34");
   wingraph::SetColor(dev, wingraph::kLightCyan);

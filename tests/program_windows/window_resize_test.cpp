@@ -82,7 +82,8 @@ TEST(WindowResize, PageIsRedrawnScaledAndCentredAtEachSize) {
   wingraph::Circle(dev, 320, 240, 200);
   wingraph::SetColor(dev, wingraph::kYellow);
   wingraph::Line(dev, 0, 0, 639, 479);
-  wingraph::SetTextStyle(dev, 0, 0, 2);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   wingraph::OutTextXY(dev, 10, 10, "ASTROGRAMA");
   wingraph::SetVisualPage(dev, 0);  // hands the page to the window
   const IndexedPage page = {dev.width, dev.height, dev.pages[0]};

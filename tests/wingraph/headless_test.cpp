@@ -117,7 +117,7 @@ TEST_F(HeadlessWindow, EachReadKeySavesTheVisualPageFirst) {
   const std::vector<std::uint8_t> firstScreen = dev.pages[0];
   // Draw on the hidden page 1, show it, then read twice more.
   SetActivePage(dev, 1);
-  SetFillStyle(dev, 1, kRed);
+  SetFillStyle(dev, kFillSolid, kRed);
   Bar(dev, 10, 10, 50, 50);
   EXPECT_FALSE(KeyPressed(dev));
   EXPECT_EQ(ReadKey(dev), 0);  // page 0 still shown
