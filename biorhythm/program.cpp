@@ -12,7 +12,7 @@ int RunBiorhythm(console::Console& con, wingraph::Device& dev, const BiorhythmOp
   ProgramState state = RunDialogue(con);
   if (console::InputEndedOnTerminal(con)) return 1;
   state.screens.folder = options.saveDir;
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
+  if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   ShowChart(dev, state);
   SaveShownChart(dev, state);
   RunKeyLoop(dev, state);

@@ -29,7 +29,7 @@ int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOp
     const astrocore::PreciseChartResult first = astrocore::ComputePreciseChart(clock.input);
     if (!first.ok) return ReportNoChart(con, first.error);
   }
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
+  if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   const std::string error = RunAnimation(dev, clock, options.precise);
   wingraph::CloseGraph(dev);
   if (!error.empty()) return ReportNoChart(con, error);

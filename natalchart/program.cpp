@@ -95,7 +95,7 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
     if (!WriteReportFile(path, chart)) files.failedPath = path;
   }
 
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
+  if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   ShowChartScreens(dev, chart, files);
   wingraph::CloseGraph(dev);
   console::ReportInputFailure(con, kProgramName);
