@@ -53,7 +53,7 @@ bool ReadAnimationOptions(int argc, char* const argv[], AnimationOptions& option
                           std::FILE* out, std::FILE* err) {
   const cmdline::ProgramText text{kProgramName, kHelp, astrocore::PreciseVersionNote};
   const auto take = [&](const cmdline::OptionValue& option) {
-    if (option.name == "precise") options.precise = true;
+    if (option.name == "precise") options.chartSource = astrocore::ChartSource::kEphemeris;
     if (option.name != "utc-offset") return true;
     return cmdline::TakeUtcOffset(option, text.program, err, options.utcOffsetHours);
   };

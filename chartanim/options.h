@@ -5,12 +5,15 @@
 #include <optional>
 #include <string_view>
 
+#include "astrocore/chart_source.h"
+
 namespace chartanim {
 
 inline constexpr std::string_view kProgramName = "chartanim";
 
 struct AnimationOptions {
-  bool precise = false;  // every frame's chart from the ephemeris library
+  // Every frame's chart from the mean orbits, or from the ephemeris with --precise.
+  astrocore::ChartSource chartSource = astrocore::ChartSource::kMeanOrbits;
   // Hours east of Greenwich, -14..14, from --utc-offset; without it the fixed zone.
   std::optional<double> utcOffsetHours;
 };

@@ -1,6 +1,7 @@
+// The animated chart program's main sequence; see program.h.
 #include "chartanim/program.h"
 
-#include <string>
+#include <string_view>
 
 #include "chartanim/dialogue.h"
 #include "chartanim/frame_loop.h"
@@ -9,8 +10,8 @@ namespace chartanim {
 
 namespace {
 
-int ReportNoChart(const console::Console& con, const std::string& error) {
-  console::ReportError(con, kProgramName, error);
+int ReportNoChart(const console::Console& con, std::string_view message) {
+  console::ReportError(con, kProgramName, message);
   return 1;
 }
 
@@ -24,15 +25,15 @@ int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOp
   // every frame's universal time and nothing else. The program's zone is the hours added to
   // local time: the opposite sign of the hours east that people say.
   if (options.utcOffsetHours) clock.input.zoneDifference = -*options.utcOffsetHours;
-  // A typed date beyond the ephemeris ends before any window opens.
-  if (options.precise) {
-    const astrocore::PreciseChartResult first = astrocore::ComputePreciseChart(clock.input);
-    if (!first.ok) return ReportNoChart(con, first.error);
-  }
+  // A typed date the chosen source cannot chart (beyond the ephemeris) ends before any
+  // window opens.
+  const astrocore::ChartResult first =
+      astrocore::ComputeChosenChart(clock.input, options.chartSource);
+  if (!astrocore::IsMade(first)) return ReportNoChart(con, first.message);
   if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
-  const std::string error = RunAnimation(dev, clock, options.precise);
+  const astrocore::ChartResult last = RunAnimation(dev, clock, options.chartSource);
   wingraph::CloseGraph(dev);
-  if (!error.empty()) return ReportNoChart(con, error);
+  if (!astrocore::IsMade(last)) return ReportNoChart(con, last.message);
   console::ReportInputFailure(con, kProgramName);
   return console::InputFailed(con) ? 1 : 0;
 }

@@ -57,7 +57,7 @@ bool ReadNatalOptions(int argc, char* const argv[], NatalOptions& options, int& 
                       std::FILE* out, std::FILE* err) {
   const cmdline::ProgramText text{kProgramName, kHelp, astrocore::PreciseVersionNote};
   const auto take = [&](const cmdline::OptionValue& option) {
-    if (option.name == "precise") options.precise = true;
+    if (option.name == "precise") options.chartSource = astrocore::ChartSource::kEphemeris;
     if (option.name == "save") {
       return cmdline::TakeOutputFolder(option, text.program, err, options.saveDir);
     }

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "astrocore/chart_source.h"
+
 namespace natalchart {
 
 inline constexpr std::string_view kProgramName = "natalchart";
 
 struct NatalOptions {
-  bool precise = false;  // positions, angles and cusps from the ephemeris library
+  // Positions, angles and cusps from the mean orbits, or from the ephemeris with --precise.
+  astrocore::ChartSource chartSource = astrocore::ChartSource::kMeanOrbits;
   // Hours east of Greenwich, -14..14, from --utc-offset; without it the zone follows from
   // the longitude.
   std::optional<double> utcOffsetHours;

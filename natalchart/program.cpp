@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "astrocore/precise_chart.h"
+#include "astrocore/chart_source.h"
 #include "natalchart/grid_screens.h"
 #include "natalchart/place.h"
 #include "natalchart/report.h"
@@ -78,10 +78,10 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   const astrocore::ChartInput input = ReadChartInput(con, options);
   if (console::InputEndedOnTerminal(con)) return 1;
-  const astrocore::PreciseChartResult made = astrocore::ComputeChosenChart(input, options.precise);
-  if (!made.ok) {
+  const astrocore::ChartResult made = astrocore::ComputeChosenChart(input, options.chartSource);
+  if (!astrocore::IsMade(made)) {
     // The questions are answered but there is no chart: no report and no window.
-    console::ReportError(con, kProgramName, made.error);
+    console::ReportError(con, kProgramName, made.message);
     return 1;
   }
   const astrocore::ChartRecord& chart = made.chart;
