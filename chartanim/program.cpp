@@ -22,9 +22,8 @@ int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOp
   AnimationClock clock = ReadAnimationClock(con);
   if (console::InputEndedOnTerminal(con)) return 1;
   // The clock runs in local time and carries the zone unchanged, so replacing it here moves
-  // every frame's universal time and nothing else. The program's zone is the hours added to
-  // local time: the opposite sign of the hours east that people say.
-  if (options.utcOffsetHours) clock.input.zoneDifference = -*options.utcOffsetHours;
+  // every frame's universal time and nothing else.
+  if (options.zoneDifference) clock.input.zoneDifference = *options.zoneDifference;
   // A typed date the chosen source cannot chart (beyond the ephemeris) ends before any
   // window opens.
   const astrocore::ChartResult first =

@@ -55,10 +55,8 @@ astrocore::ChartInput ReadChartInput(console::Console& con, const NatalOptions& 
   Place place = SelectPlace(con);
   input.placeLongitude = place.placeLongitude;
   input.placeLatitude = place.placeLatitude;
-  // The program's zone counts the hours added to local time to give universal time: the
-  // opposite sign of the hours east of Greenwich that people say.
   input.zoneDifference =
-      options.utcOffsetHours ? -*options.utcOffsetHours : ZoneFromLongitude(input.placeLongitude);
+      options.zoneDifference ? *options.zoneDifference : ZoneFromLongitude(input.placeLongitude);
   console::WriteLine(
       con, "Diferenta de fus orar fata de GMT:" + textcore::FormatReal(input.zoneDifference, 3, 2));
   return input;
