@@ -1,9 +1,9 @@
+// The biorhythm program's main sequence; see program.h.
 #include "biorhythm/program.h"
-
-#include <cstdio>
 
 #include "biorhythm/dialogue.h"
 #include "biorhythm/key_loop.h"
+#include "programrun/run_end.h"
 
 namespace biorhythm {
 
@@ -16,11 +16,7 @@ int RunBiorhythm(console::Console& con, wingraph::Device& dev, const BiorhythmOp
   ShowChart(dev, state);
   SaveShownChart(dev, state);
   RunKeyLoop(dev, state);
-  wingraph::CloseGraph(dev);
-  console::ReportInputFailure(con, kProgramName);
-  // Reported only now: a copy that failed never keeps the screens from being shown.
-  const int savingStatus = wingraph::SavingStatus(state.screens, kProgramName, con.err);
-  return console::InputFailed(con) ? 1 : savingStatus;
+  return programrun::EndRun(con, dev, kProgramName, state.screens);
 }
 
 }  // namespace biorhythm

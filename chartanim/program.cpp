@@ -5,6 +5,7 @@
 
 #include "chartanim/dialogue.h"
 #include "chartanim/frame_loop.h"
+#include "programrun/run_end.h"
 
 namespace chartanim {
 
@@ -31,10 +32,11 @@ int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOp
   if (!astrocore::IsMade(first)) return ReportNoChart(con, first.message);
   if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   const astrocore::ChartResult last = RunAnimation(dev, clock, options.chartSource);
-  wingraph::CloseGraph(dev);
-  if (!astrocore::IsMade(last)) return ReportNoChart(con, last.message);
-  console::ReportInputFailure(con, kProgramName);
-  return console::InputFailed(con) ? 1 : 0;
+  if (!astrocore::IsMade(last)) {
+    wingraph::CloseGraph(dev);
+    return ReportNoChart(con, last.message);
+  }
+  return programrun::EndRun(con, dev, kProgramName);
 }
 
 }  // namespace chartanim

@@ -9,6 +9,7 @@
 #include "natalchart/place.h"
 #include "natalchart/report.h"
 #include "natalchart/wheels.h"
+#include "programrun/run_end.h"
 #include "textcore/number_format.h"
 
 namespace natalchart {
@@ -95,11 +96,7 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
 
   if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   ShowChartScreens(dev, chart, files);
-  wingraph::CloseGraph(dev);
-  console::ReportInputFailure(con, kProgramName);
-  // Reported only now: a copy that failed never keeps the screens from being shown.
-  const int savingStatus = wingraph::SavingStatus(files, kProgramName, con.err);
-  return console::InputFailed(con) ? 1 : savingStatus;
+  return programrun::EndRun(con, dev, kProgramName, files);
 }
 
 }  // namespace natalchart

@@ -1,3 +1,4 @@
+// The planetarium program's main sequence; see program.h.
 #include "planetarium/program.h"
 
 #include "planetarium/controls.h"
