@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cmdline/cmdline.h"
+
 namespace cmdline {
 
 namespace {
@@ -57,13 +59,12 @@ bool PrepareOutputFolder(std::string_view option, const std::string& folder, std
   return true;
 }
 
-bool TakeOutputFolder(const OptionValue& option, std::string_view program, std::FILE* err,
-                      std::string& folder) {
-  if (option.value.empty()) {
-    ReportUsageError(err, program, "--" + option.name + " wants a folder");
+bool TakeFolderName(std::string_view value, std::string& folder, std::string& problem) {
+  if (value.empty()) {
+    problem = "wants a folder";
     return false;
   }
-  folder = option.value;
+  folder = value;
   return true;
 }
 

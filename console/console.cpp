@@ -16,6 +16,7 @@
 #include "console/terminal_key.h"
 #include "textcore/charset.h"
 #include "textcore/cp437_literal.h"
+#include "textcore/escaped_bytes.h"
 
 namespace console {
 
@@ -161,16 +162,7 @@ bool AskAgain(Console& con) {
 // Printable ASCII as it is, every other byte as \xNN, so the error line stays one line.
 std::string Quoted(std::string_view bytes) {
   std::string text = "\"";
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
-      text += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      text += escaped;
-    }
-  }
+  text += textcore::EscapeBytes(bytes, textcore::KeptBytes::kPlainAsciiForQuotes);
   return text + "\"";
 }
 

@@ -13,7 +13,7 @@ int RunPlanetarium(wingraph::Device& dev, const PlanetariumOptions& options) {
   if (options.birthDateGiven) {
     state.birthDate = {options.birthYear, options.birthMonth, options.birthDay};
   }
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
+  if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   do {
     DrawFrame(dev, state);
   } while (PollKey(dev, state) == KeyOutcome::kContinue);

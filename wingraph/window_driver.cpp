@@ -535,22 +535,19 @@ bool PrepareWindowSystem(std::string& reason) {
   return true;
 }
 
-std::shared_ptr<Driver> OpenWindowDriver(int width, int height, std::string_view title) {
+std::shared_ptr<Driver> OpenWindowDriver(int width, int height, std::string_view title,
+                                         std::string& reason) {
   std::shared_ptr<WindowDriver> driver;
   {
     PreparedSystem& prepared = Prepared();
     std::lock_guard lock(prepared.mutex);
     driver = std::move(prepared.driver);
   }
-  std::string reason;
   if (!driver) {
     driver = std::make_shared<WindowDriver>();
-    if (!driver->StartSystem(reason)) driver.reset();
+    if (!driver->StartSystem(reason)) return nullptr;
   }
-  if (!driver || !driver->OpenWindow(width, height, title, reason)) {
-    std::fprintf(stderr, "%s\n", NoWindowLine("wingraph", reason).c_str());
-    std::exit(1);
-  }
+  if (!driver->OpenWindow(width, height, title, reason)) return nullptr;
   return driver;
 }
 

@@ -133,8 +133,9 @@ bool PrepareGraphFor(std::string_view program);
 
 // Opens the window (driver 3; mode 4 = 640 x 480, mode 6 = 800 x 600) and returns when it
 // is shown. The driver is chosen by WINGRAPH_DRIVER: "window" (default) or "headless".
-// When the window cannot be opened it writes one line to standard error and exits with 1.
-void InitGraph(Device& dev, int driver, int mode, std::string_view title);
+// When the window cannot be opened it writes one line to standard error and returns false,
+// and the program ends with status 1; no window is open then.
+[[nodiscard]] bool InitGraph(Device& dev, int driver, int mode, std::string_view title);
 void CloseGraph(Device& dev);
 // Whether InitGraph has opened a window (or the headless driver) that CloseGraph has not
 // closed yet; without one, key reads never wait.

@@ -193,8 +193,8 @@ TEST(NatalPrecise, ReportPrintsPositionsOfTheEphemerisWithAndWithoutDataFiles) {
 
 TEST(NatalPrecise, ReportIsThatOfThePreciseChartNotOfTheMeanOrbits) {
   const astrocore::ChartInput input{19, 11, 1985, 14.00, -2, -26.06, 44.26};
-  const astrocore::PreciseChartResult precise = astrocore::ComputePreciseChart(input);
-  ASSERT_TRUE(precise.ok) << precise.error;
+  const astrocore::ChartResult precise = astrocore::ComputePreciseChart(input);
+  ASSERT_TRUE(astrocore::IsMade(precise)) << precise.message;
   const ProgramRun run = RunNatal({"--precise"}, BucharestAnswers(19, 11, 1985, "14.00"));
   const std::string report = SplitAtZone(run.out).report;
   EXPECT_EQ(report, ReportOf(precise.chart));

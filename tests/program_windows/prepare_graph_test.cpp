@@ -51,7 +51,7 @@ TEST_P(PrepareGraphTest, WindowAppearsOnlyAtInitGraphAndShowsEachPage) {
     EXPECT_TRUE(display.ShownWindows().empty()) << "a window was shown before InitGraph";
   }
   wingraph::Device dev;
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode640x480, kTitle);
+  ASSERT_TRUE(wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode640x480, kTitle));
   const unsigned long window = display.WaitForWindow(kTitle, Clock::now() + kPatience);
   ASSERT_NE(window, 0u);
   EXPECT_TRUE(Shows(display, window, VisualPage(dev))) << "the blank first page";

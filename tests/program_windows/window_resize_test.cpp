@@ -75,7 +75,7 @@ TEST(WindowResize, PageIsRedrawnScaledAndCentredAtEachSize) {
   setenv("DISPLAY", display.Name().c_str(), 1);
   unsetenv("WINGRAPH_DRIVER");
   wingraph::Device dev;
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode640x480, kTitle);
+  ASSERT_TRUE(wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode640x480, kTitle));
   const unsigned long window = display.WaitForWindow(kTitle, Clock::now() + kPatience);
   ASSERT_NE(window, 0u);
   wingraph::SetColor(dev, wingraph::kLightCyan);

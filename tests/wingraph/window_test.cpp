@@ -45,7 +45,7 @@ TEST(WindowDriver, ShowsThePagePacesFlipsAndTakesKeys) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   unsetenv("WINGRAPH_DRIVER");
   Device dev;
-  InitGraph(dev, kDriverVga256, kMode640x480, kTitle);
+  ASSERT_TRUE(InitGraph(dev, kDriverVga256, kMode640x480, kTitle));
   EXPECT_EQ(GetMaxX(dev), 639);
   EXPECT_FALSE(KeyPressed(dev));
 

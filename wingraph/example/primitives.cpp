@@ -11,7 +11,7 @@ using textcore::literals::operator""_cp437;
 
 int main() {
   wg::Device dev;
-  wg::InitGraph(dev, wg::kDriverVga256, wg::kMode640x480, "WINGRAPH");
+  if (!wg::InitGraph(dev, wg::kDriverVga256, wg::kMode640x480, "WINGRAPH")) return 1;
   wg::OutTextXY(dev, 10, 10, "page 0: never shown");
   wg::SetActivePage(dev, 1);
 
