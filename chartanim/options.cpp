@@ -2,7 +2,7 @@
 #include "chartanim/options.h"
 
 #include "astrocore/precise_chart.h"
-#include "cmdline/zone_option.h"
+#include "cmdline/chart_options.h"
 
 namespace chartanim {
 
@@ -40,11 +40,8 @@ constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption};
 
 using Option = cmdline::OptionRow<AnimationOptions>;
 constexpr Option kOptions[] = {
-    {.name = "precise",
-     .take = cmdline::SetTo<&AnimationOptions::chartSource, astrocore::ChartSource::kEphemeris>},
-    {.name = "utc-offset",
-     .value = cmdline::OptionValueKind::kText,
-     .take = cmdline::TakeZone<&AnimationOptions::zoneDifference>},
+    cmdline::kPreciseOption<AnimationOptions>,
+    cmdline::kUtcOffsetOption<AnimationOptions>,
 };
 
 }  // namespace

@@ -29,24 +29,37 @@
 
 namespace fuzzharness {
 
-inline void FuzzNatalChart(const std::uint8_t* data, std::size_t size) {
-  const DialogueInput input = SplitDialogueInput(data, size, 6, false);
+// A program with a console dialogue, run whole on the input: status 1 exactly when an answer
+// failed, and its window closed at the end.
+template <int (*run)(console::Console&, wingraph::Device&)>
+inline void FuzzDialogueProgram(const std::uint8_t* data, std::size_t size, int keyBytes) {
+  const DialogueInput input = SplitDialogueInput(data, size, keyBytes, false);
   setenv("WINGRAPH_KEYS", input.keys.c_str(), 1);
   FuzzConsole fc(input.console, input.consoleSize, input.flags);
   wingraph::Device dev;
-  Require(natalchart::RunNatalChart(fc.con, dev) == (console::InputFailed(fc.con) ? 1 : 0),
-          "natalchart ends with status 1 exactly when an answer failed");
-  Require(!wingraph::IsGraphOpen(dev), "natalchart closes its window");
+  Require(run(fc.con, dev) == (console::InputFailed(fc.con) ? 1 : 0),
+          "the program ends with status 1 exactly when an answer failed");
+  Require(!wingraph::IsGraphOpen(dev), "the program closes its window");
+}
+
+inline int RunNatalChartDefault(console::Console& con, wingraph::Device& dev) {
+  return natalchart::RunNatalChart(con, dev);
+}
+
+inline int RunChartAnimDefault(console::Console& con, wingraph::Device& dev) {
+  return chartanim::RunChartAnim(con, dev);
+}
+
+inline int RunBiorhythmDefault(console::Console& con, wingraph::Device& dev) {
+  return biorhythm::RunBiorhythm(con, dev);
+}
+
+inline void FuzzNatalChart(const std::uint8_t* data, std::size_t size) {
+  FuzzDialogueProgram<RunNatalChartDefault>(data, size, 6);
 }
 
 inline void FuzzChartAnim(const std::uint8_t* data, std::size_t size) {
-  const DialogueInput input = SplitDialogueInput(data, size, 6, false);
-  setenv("WINGRAPH_KEYS", input.keys.c_str(), 1);
-  FuzzConsole fc(input.console, input.consoleSize, input.flags);
-  wingraph::Device dev;
-  Require(chartanim::RunChartAnim(fc.con, dev) == (console::InputFailed(fc.con) ? 1 : 0),
-          "chartanim ends with status 1 exactly when an answer failed");
-  Require(!wingraph::IsGraphOpen(dev), "chartanim closes its window at Esc");
+  FuzzDialogueProgram<RunChartAnimDefault>(data, size, 6);
 }
 
 inline bool IsRealDate(const biorhythm::Date& date) {
@@ -57,15 +70,8 @@ inline bool IsRealDate(const biorhythm::Date& date) {
 // The whole program on the input, then its state pieces without a window: the dialogue
 // on the same bytes, and the key codes taken as commands on the dates it gave.
 inline void FuzzBiorhythm(const std::uint8_t* data, std::size_t size) {
+  FuzzDialogueProgram<RunBiorhythmDefault>(data, size, 24);
   const DialogueInput input = SplitDialogueInput(data, size, 24, false);
-  setenv("WINGRAPH_KEYS", input.keys.c_str(), 1);
-  {
-    FuzzConsole fc(input.console, input.consoleSize, input.flags);
-    wingraph::Device dev;
-    Require(biorhythm::RunBiorhythm(fc.con, dev) == (console::InputFailed(fc.con) ? 1 : 0),
-            "biorhythm ends with status 1 exactly when an answer failed");
-    Require(!wingraph::IsGraphOpen(dev), "biorhythm closes its window at Esc");
-  }
   FuzzConsole fc(input.console, input.consoleSize, input.flags);
   biorhythm::ProgramState state = biorhythm::RunDialogue(fc.con);
   Require(IsRealDate(state.birth) && IsRealDate(state.current), "the dialogue gives real dates");

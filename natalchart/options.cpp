@@ -3,7 +3,7 @@
 #include "natalchart/options.h"
 
 #include "astrocore/precise_chart.h"
-#include "cmdline/zone_option.h"
+#include "cmdline/chart_options.h"
 
 namespace natalchart {
 
@@ -45,11 +45,8 @@ constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kSaveF
 
 using Option = cmdline::OptionRow<NatalOptions>;
 constexpr Option kOptions[] = {
-    {.name = "precise",
-     .take = cmdline::SetTo<&NatalOptions::chartSource, astrocore::ChartSource::kEphemeris>},
-    {.name = "utc-offset",
-     .value = cmdline::OptionValueKind::kText,
-     .take = cmdline::TakeZone<&NatalOptions::zoneDifference>},
+    cmdline::kPreciseOption<NatalOptions>,
+    cmdline::kUtcOffsetOption<NatalOptions>,
     {.name = "save",
      .value = cmdline::OptionValueKind::kOutputFolder,
      .folder = &NatalOptions::saveDir},
