@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -18,9 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool InSeries(std::string_view name) {
-  return name.starts_with("series-");
-}
+// The test's own series: series-1, series-2, ... and series-index.txt.
+constexpr fileset::SeriesName kSeries[] = {{"series-", 1}, {"series-index.txt"}};
 
 class FileSetTest : public ::testing::Test {
  protected:
@@ -59,14 +60,18 @@ class FileSetTest : public ::testing::Test {
 };
 
 TEST_F(FileSetTest, ACommittedSetReplacesTheEarlierOneAndItsLeftovers) {
-  for (const char* name : {"series-1", "series-2", "series-3"}) Write(name, "old");
-  Write("notes.txt", "the user's own");
-  fileset::FileSet set = fileset::MakeFileSet(folder_.string(), InSeries);
+  for (const char* name : {"series-1", "series-2", "series-3", "series-index.txt"}) {
+    Write(name, "old");
+  }
+  // The user's files, some with names close to the series'.
+  for (const char* name : {"notes.txt", "series-01", "series-index.txt~"}) Write(name, "own");
+  fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
   ASSERT_TRUE(Save(set, "series-1", "new one"));
   // Nothing shows before the commit.
   EXPECT_EQ(Read("series-1"), "old");
   ASSERT_TRUE(fileset::CommitFiles(set));
-  EXPECT_EQ(Names(), (std::set<std::string>{"series-1", "notes.txt"}));
+  EXPECT_EQ(Names(),
+            (std::set<std::string>{"series-1", "notes.txt", "series-01", "series-index.txt~"}));
   EXPECT_EQ(Read("series-1"), "new one");
   EXPECT_TRUE(set.failure.empty());
 }
@@ -75,7 +80,7 @@ TEST_F(FileSetTest, AFailedOrDiscardedSetLeavesTheFolderAsItWas) {
   Write("series-1", "old one");
   Write("series-2", "old two");
   {
-    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), InSeries);
+    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
     ASSERT_TRUE(Save(set, "series-1", "new"));
     std::FILE* file = fileset::BeginFile(set, "series-2");
     ASSERT_NE(file, nullptr);
@@ -87,20 +92,65 @@ TEST_F(FileSetTest, AFailedOrDiscardedSetLeavesTheFolderAsItWas) {
     EXPECT_FALSE(fileset::CommitFiles(set));
   }
   {
-    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), InSeries);
+    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
     ASSERT_TRUE(Save(set, "series-1", "new"));
     fileset::DiscardFiles(set);
+  }
+  {
+    // Dropped without a commit (a run that returned early): moved first, removed once.
+    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
+    ASSERT_TRUE(Save(set, "series-1", "new"));
+    fileset::FileSet moved = std::move(set);
+    EXPECT_EQ(moved.pending.size(), 1u);
   }
   EXPECT_EQ(Names(), (std::set<std::string>{"series-1", "series-2"}));
   EXPECT_EQ(Read("series-1"), "old one");
   EXPECT_EQ(Read("series-2"), "old two");
 }
 
+// A rename cannot put a file over a folder; finding that only at the second file would
+// leave half of the earlier set replaced.
+TEST_F(FileSetTest, AFolderInTheWayFailsTheSetBeforeAnythingIsReplaced) {
+  Write("series-1", "old one");
+  fs::create_directory(folder_ / "series-2");
+  fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
+  ASSERT_TRUE(Save(set, "series-1", "new one"));
+  ASSERT_TRUE(Save(set, "series-2", "new two"));
+  EXPECT_FALSE(fileset::CommitFiles(set));
+  EXPECT_EQ(set.failure, "cannot write " + (folder_ / "series-2").string() + ": Is a directory");
+  EXPECT_EQ(Names(), (std::set<std::string>{"series-1", "series-2"}));
+  EXPECT_EQ(Read("series-1"), "old one");
+}
+
+TEST(SeriesNames, OnlyTheNamesTheProgramWritesAreOfTheSeries) {
+  constexpr fileset::SeriesName kNumbered[] = {{"shot-", 4, ".png"}, {"shot-report.txt"}};
+  const struct {
+    const char* name;
+    bool inSeries;
+  } cases[] = {
+      {"shot-0001.png", true},          {"shot-9999.png", true},
+      {"shot-10000.png", true},  // past 9999 the number just grows
+      {"shot-report.txt", true},        {"shot-0000.png", false},  // the numbers start at 1
+      {"shot-001.png", false},          {"shot-00001.png", false},
+      {"shot-01000.png", false},        {"shot-+001.png", false},
+      {"shot-00a1.png", false},         {"shot-0001.PNG", false},
+      {"shot-0001.png.bak", false},     {"shot-.png", false},
+      {".shot-0001.png.Xy12Zq", false},  // a temporary
+      {"shot-report.txt~", false},      {"old-shot-report.txt", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fileset::InSeries(kNumbered, c.name), c.inSeries) << c.name;
+  }
+  EXPECT_FALSE(fileset::InSeries({}, "shot-0001.png"));
+  EXPECT_EQ(fileset::NumberedName(kNumbered[0], 1), "shot-0001.png");
+  EXPECT_EQ(fileset::NumberedName(kNumbered[0], 12345), "shot-12345.png");
+}
+
 TEST_F(FileSetTest, APlantedLinkIsReplacedAndItsTargetKept) {
   const fs::path target = folder_ / "target-outside";
   Write("target-outside", "precious");
   fs::create_symlink(target, folder_ / "series-1");
-  fileset::FileSet set = fileset::MakeFileSet(folder_.string(), nullptr);
+  fileset::FileSet set = fileset::MakeFileSet(folder_.string(), {});
   ASSERT_TRUE(Save(set, "series-1", "chart"));
   ASSERT_TRUE(fileset::CommitFiles(set));
   EXPECT_EQ(Read("target-outside"), "precious");
@@ -110,7 +160,7 @@ TEST_F(FileSetTest, APlantedLinkIsReplacedAndItsTargetKept) {
 
 TEST_F(FileSetTest, FilesGetThePermissionsOfAPlainlyCreatedFile) {
   const mode_t mask = umask(022);
-  fileset::FileSet set = fileset::MakeFileSet(folder_.string(), nullptr);
+  fileset::FileSet set = fileset::MakeFileSet(folder_.string(), {});
   ASSERT_TRUE(Save(set, "series-1", "x"));
   ASSERT_TRUE(fileset::CommitFiles(set));
   umask(mask);
@@ -127,7 +177,7 @@ TEST_F(FileSetTest, AWritePastTheFileSizeLimitIsOneFailure) {
     fileset::GuardAgainstInterruption();  // ignores SIGXFSZ, so the write fails with EFBIG
     const rlimit limit{1000, 1000};
     setrlimit(RLIMIT_FSIZE, &limit);
-    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), InSeries);
+    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
     std::FILE* file = fileset::BeginFile(set, "series-1");
     const std::string big(100000, 'x');
     const bool written = std::fwrite(big.data(), 1, big.size(), file) == big.size();
@@ -143,29 +193,61 @@ TEST_F(FileSetTest, AWritePastTheFileSizeLimitIsOneFailure) {
   EXPECT_TRUE(Names().empty());
 }
 
-TEST_F(FileSetTest, AnInterruptedRunLeavesNoTemporary) {
+// However the process ends before its commit, a signal or an exit from anywhere (the window
+// system gone), its temporaries go with it.
+TEST_F(FileSetTest, HoweverTheProcessEndsNoTemporaryIsLeft) {
+  enum class End { kSignal, kExit };
+  for (const End end : {End::kSignal, End::kExit}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      fileset::GuardAgainstInterruption();
+      fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
+      Save(set, "series-1", "half a set");
+      if (end == End::kExit) std::exit(5);
+      kill(getpid(), SIGTERM);
+      pause();
+      _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (end == End::kSignal) {
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    } else {
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 5);
+    }
+    EXPECT_TRUE(Names().empty());
+  }
+}
+
+// A handler of the program's own (the one that puts a raw terminal back) still runs when the
+// signal comes, after the temporaries are gone.
+TEST_F(FileSetTest, AnInterruptionStillRunsTheProgramsHandler) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     fileset::GuardAgainstInterruption();
-    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), InSeries);
+    std::signal(SIGINT, [](int) { _exit(7); });
+    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
     Save(set, "series-1", "half a set");
-    kill(getpid(), SIGTERM);
+    kill(getpid(), SIGINT);
     pause();
     _exit(3);
   }
   int status = 0;
   waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 7);
   EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(FileSetTest, AFolderThatCannotTakeTheFileIsAFailure) {
-  fileset::FileSet set = fileset::MakeFileSet((folder_ / "missing").string(), InSeries);
+  fileset::FileSet set = fileset::MakeFileSet((folder_ / "missing").string(), kSeries);
   EXPECT_EQ(fileset::BeginFile(set, "series-1"), nullptr);
   EXPECT_NE(set.failure.find("No such file or directory"), std::string::npos) << set.failure;
-  fileset::FileSet none = fileset::MakeFileSet("", InSeries);
+  fileset::FileSet none = fileset::MakeFileSet("", kSeries);
   EXPECT_EQ(fileset::BeginFile(none, "series-1"), nullptr);
   EXPECT_TRUE(none.failure.empty());
   EXPECT_TRUE(fileset::CommitFiles(none));
