@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "console/terminal_key.h"
@@ -32,15 +34,36 @@ constexpr std::size_t kQuotedAnswerLength = 40;
 // Longer answers are not taken as numbers (no one types a number that long).
 constexpr std::size_t kMaxTokenLength = 4096;
 
-void WriteBytes(Console& con, std::string_view text) {
-  if (con.out == nullptr) return;
-  if (con.utf8Output || con.plainLetters) {
-    const std::string shown =
-        con.utf8Output ? textcore::Cp437ToUtf8(text) : textcore::PlainRomanian(text);
-    std::fwrite(shown.data(), 1, shown.size(), con.out);
-  } else {
-    std::fwrite(text.data(), 1, text.size(), con.out);
+// Whether the output still takes bytes: there is one, and its reader has not gone away.
+bool Writable(const Console& con) {
+  return con.out != nullptr && con.outputError != EPIPE;
+}
+
+// After a write: keeps the reason of the first failure. The stream's error flag is the sure
+// sign; the byte count fwrite returns is not (glibc can report all written after a failure).
+void NoteOutputError(Console& con) {
+  if (con.outputError == 0 && std::ferror(con.out) != 0) {
+    con.outputError = errno != 0 ? errno : EIO;
   }
+}
+
+void WriteBytes(Console& con, std::string_view text) {
+  if (!Writable(con)) return;
+  std::string shown;
+  if (con.utf8Output || con.plainLetters) {
+    shown = con.utf8Output ? textcore::Cp437ToUtf8(text) : textcore::PlainRomanian(text);
+    text = shown;
+  }
+  errno = 0;
+  std::fwrite(text.data(), 1, text.size(), con.out);
+  NoteOutputError(con);
+}
+
+void FlushOutput(Console& con) {
+  if (!Writable(con)) return;
+  errno = 0;
+  std::fflush(con.out);
+  NoteOutputError(con);
 }
 
 int GetByte(Console& con) {
@@ -205,7 +228,7 @@ void WritePrompt(Console& con, std::string_view text) {
   if (con.inputError) return;
   con.lastPrompt.assign(text);
   WriteBytes(con, text);
-  if (con.out != nullptr) std::fflush(con.out);
+  FlushOutput(con);
 }
 
 void WriteLine(Console& con, std::string_view text) {
@@ -215,7 +238,7 @@ void WriteLine(Console& con, std::string_view text) {
 }
 
 void Flush(Console& con) {
-  if (con.out != nullptr) std::fflush(con.out);
+  FlushOutput(con);
 }
 
 double ReadReal(Console& con) {
@@ -270,7 +293,7 @@ std::string ReadLine(Console& con) {
 int ReadSingleKey(Console& con) {
   // Without input the listing must still end, so the key is Esc.
   if (con.inputError) return kKeyEsc;
-  if (con.out != nullptr) std::fflush(con.out);
+  FlushOutput(con);
   int key = con.terminalInput ? ReadTerminalKey(fileno(con.in), con.utf8Input) : GetByte(con);
   if (key == EOF) {
     FailAnswer(con, true, "");
@@ -285,6 +308,16 @@ bool InputFailed(const Console& con) {
 
 bool InputEndedOnTerminal(const Console& con) {
   return con.inputEnded && con.terminalInput;
+}
+
+bool OutputFailed(const Console& con) {
+  return con.outputError != 0 && con.outputError != EPIPE;
+}
+
+void ReportOutputFailure(const Console& con, std::string_view program) {
+  if (!OutputFailed(con)) return;
+  ReportError(con, program,
+              std::string("cannot write standard output: ") + std::strerror(con.outputError));
 }
 
 void ReportError(const Console& con, std::string_view program, std::string_view message) {

@@ -31,6 +31,10 @@ struct Console {
   std::string lastPrompt;    // the question last asked
   std::string failedAnswer;  // what was read instead of a number
   bool inputEnded = false;   // the answer failed because the input ended
+
+  // The errno of the first write to `out` that failed; 0 while everything went out. After
+  // EPIPE (the reader went away: `| head`) nothing more is written, quietly.
+  int outputError = 0;
 };
 
 // The process's standard input, output and error, with the terminal and the locale's character
@@ -83,6 +87,12 @@ bool InputFailed(const Console& con);
 // Whether the user ended the input at a question on a terminal: the program should stop
 // at once, without opening its window.
 bool InputEndedOnTerminal(const Console& con);
+// Whether a write to the output failed, other than to a reader that went away (which is
+// no failure: the run goes on without its console output).
+bool OutputFailed(const Console& con);
+// "natalchart: cannot write standard output: No space left on device" on `con.err` after
+// such a failure; nothing otherwise.
+void ReportOutputFailure(const Console& con, std::string_view program);
 // "natalchart: <message>" as one line on `con.err` (nothing without one).
 void ReportError(const Console& con, std::string_view program, std::string_view message);
 // One line on `con.err` naming the question and what was read instead of a number, or
