@@ -2,8 +2,6 @@
 // asked), Esc ends.
 #include "biorhythm/key_loop.h"
 
-#include <cstdio>
-
 #include "biorhythm/chart_screen.h"
 
 namespace biorhythm {
@@ -46,11 +44,9 @@ void ShowChart(wingraph::Device& dev, const ProgramState& state) {
 }
 
 void SaveShownChart(const wingraph::Device& dev, ProgramState& state) {
-  if (state.screens.folder.empty()) return;
-  // Four digits sort right for the first 9999 screens, far more than anyone steps through.
-  char name[32];
-  std::snprintf(name, sizeof name, "biorhythm-%04d.png", state.screens.saved + 1);
-  wingraph::SaveShownPage(dev, state.screens, name);
+  if (state.screens.set.folder.empty()) return;
+  wingraph::SaveShownPage(dev, state.screens,
+                          fileset::NumberedName(kScreenFile, state.screens.saved + 1));
 }
 
 void RunKeyLoop(wingraph::Device& dev, ProgramState& state) {

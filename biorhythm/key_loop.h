@@ -2,9 +2,17 @@
 #pragma once
 
 #include "biorhythm/program_state.h"
+#include "fileset/file_set.h"
 #include "wingraph/wingraph.h"
 
 namespace biorhythm {
+
+// The screens --save writes: biorhythm-0001.png for the first, one more for each day stepped
+// to. Four digits sort right for the first 9999 screens, far more than anyone steps through.
+inline constexpr fileset::SeriesName kScreenFile = {"biorhythm-", 4, ".png"};
+// The name of every file --save writes. When a run's files are put in place, those of these
+// names it did not write (an earlier run's further days) go; no other file is touched.
+inline constexpr fileset::SeriesName kSavedFiles[] = {kScreenFile};
 
 enum class KeyCommand { kNone, kForward, kBack, kQuit };
 
@@ -16,8 +24,8 @@ bool ApplyKeyCommand(ProgramState& state, KeyCommand command);
 
 // Clears the window and draws the chart of the state's dates.
 void ShowChart(wingraph::Device& dev, const ProgramState& state);
-// Writes the chart just drawn to the state's screen folder, if any, numbered in the order
-// shown (biorhythm-0001.png, ...).
+// Writes the chart just drawn to the state's screen files, if any, numbered in the order
+// shown (kScreenFile).
 void SaveShownChart(const wingraph::Device& dev, ProgramState& state);
 // Runs until Esc (at once without a window); the first screen must already be drawn.
 void RunKeyLoop(wingraph::Device& dev, ProgramState& state);

@@ -5,11 +5,14 @@
 #include "biorhythm/options.h"
 #include "biorhythm/program.h"
 #include "console/console.h"
+#include "fileset/file_set.h"
 #include "wingraph/wingraph.h"
 
 int main(int argc, char* argv[]) {
   const auto commandLine = biorhythm::ReadBiorhythmOptions(argc, argv, stdout, stderr);
   if (!commandLine.options) return commandLine.status;
+  // Here, not in the run: before the window's thread starts, and only for a real process.
+  if (!commandLine.options->saveDir.empty()) fileset::GuardAgainstInterruption();
   console::Console con = console::StandardConsole();
   wingraph::Device dev;
   return biorhythm::RunBiorhythm(con, dev, *commandLine.options);

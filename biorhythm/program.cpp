@@ -12,12 +12,12 @@ int RunBiorhythm(console::Console& con, wingraph::Device& dev, const BiorhythmOp
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   ProgramState state = RunDialogue(con);
   if (console::InputEndedOnTerminal(con)) return 1;
-  state.screens.folder = options.saveDir;
+  state.screens.set = fileset::MakeFileSet(options.saveDir, kSavedFiles);
   if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   ShowChart(dev, state);
   SaveShownChart(dev, state);
   RunKeyLoop(dev, state);
-  return programrun::EndRun(con, dev, kProgramName, state.screens);
+  return programrun::EndRun(con, dev, kProgramName, state.screens.set);
 }
 
 }  // namespace biorhythm

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "console/console.h"
+#include "fileset/file_set.h"
 #include "natalchart/options.h"
 #include "natalchart/program.h"
 #include "wingraph/wingraph.h"
@@ -9,6 +10,8 @@
 int main(int argc, char* argv[]) {
   const auto commandLine = natalchart::ReadNatalOptions(argc, argv, stdout, stderr);
   if (!commandLine.options) return commandLine.status;
+  // Here, not in the run: before the window's thread starts, and only for a real process.
+  if (!commandLine.options->saveDir.empty()) fileset::GuardAgainstInterruption();
   console::Console con = console::StandardConsole();
   wingraph::Device dev;
   return natalchart::RunNatalChart(con, dev, *commandLine.options);

@@ -9,8 +9,8 @@
 #include "natalchart/place.h"
 #include "natalchart/report.h"
 #include "natalchart/wheels.h"
-#include "textcore/cp437_literal.h"
 #include "programrun/run_end.h"
+#include "textcore/cp437_literal.h"
 #include "textcore/number_format.h"
 
 namespace natalchart {
@@ -91,16 +91,13 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
   PrintReport(con, chart);
   console::Flush(con);
 
-  wingraph::ScreenFiles files;
-  files.folder = options.saveDir;
-  if (!files.folder.empty()) {
-    const std::string path = files.folder + "/" + std::string(kReportFileName);
-    if (!WriteReportFile(path, chart)) files.failedPath = path;
-  }
+  // Nothing shows in the folder until the run has ended well; an early return drops the set.
+  wingraph::ScreenFiles files{fileset::MakeFileSet(options.saveDir, kSavedFiles)};
+  if (!options.saveDir.empty()) WriteReportFile(files.set, kReportFileName, chart);
 
   if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   ShowChartScreens(dev, chart, files);
-  return programrun::EndRun(con, dev, kProgramName, files);
+  return programrun::EndRun(con, dev, kProgramName, files.set);
 }
 
 }  // namespace natalchart

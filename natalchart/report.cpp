@@ -73,14 +73,15 @@ void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   console::WriteLine(con, "-GATA-----------------------------");
 }
 
-bool WriteReportFile(const std::string& path, const astrocore::ChartRecord& chart) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+bool WriteReportFile(fileset::FileSet& files, std::string_view name,
+                     const astrocore::ChartRecord& chart) {
+  std::FILE* file = fileset::BeginFile(files, name);
   if (file == nullptr) return false;
   console::Console con = console::StreamConsole(nullptr, file);
   con.utf8Output = true;  // the degree signs and the rest of the code page as UTF-8
   PrintReport(con, chart);
-  const bool written = std::ferror(file) == 0;
-  return std::fclose(file) == 0 && written;
+  console::Flush(con);
+  return fileset::EndFile(files, file, con.outputError == 0, con.outputError);
 }
 
 }  // namespace natalchart

@@ -7,6 +7,7 @@
 #include "astrocore/chart.h"
 #include "chartdraw/split_longitude.h"
 #include "console/console.h"
+#include "fileset/file_set.h"
 
 namespace natalchart {
 
@@ -15,7 +16,9 @@ std::string LongitudeText(std::string_view label, const chartdraw::LongitudePart
 
 void PrintReport(console::Console& con, const astrocore::ChartRecord& chart);
 
-// The same report as a UTF-8 text file; false when the file cannot be written in full.
-bool WriteReportFile(const std::string& path, const astrocore::ChartRecord& chart);
+// The same report as a UTF-8 text file, the file `name` of the saved set; false, with the
+// set's failure, when it cannot be written in full.
+bool WriteReportFile(fileset::FileSet& files, std::string_view name,
+                     const astrocore::ChartRecord& chart);
 
 }  // namespace natalchart

@@ -4,11 +4,26 @@
 namespace programrun {
 
 int EndRun(console::Console& con, wingraph::Device& dev, std::string_view program,
-           const wingraph::ScreenFiles& files) {
+           fileset::FileSet& files) {
   wingraph::CloseGraph(dev);
+  console::Flush(con);  // the last output's failure, if any, shows here
   console::ReportInputFailure(con, program);
-  const int savingStatus = wingraph::SavingStatus(files, program, con.err);
-  return console::InputFailed(con) ? 1 : savingStatus;
+  console::ReportOutputFailure(con, program);
+  // Files of a run that went wrong would replace good ones with a chart of zeros or of
+  // nothing anyone saw.
+  const bool wentWell = !console::InputFailed(con) && !console::OutputFailed(con);
+  if (wentWell) {
+    fileset::CommitFiles(files);
+  } else {
+    fileset::DiscardFiles(files);
+  }
+  if (!files.failure.empty()) console::ReportError(con, program, files.failure);
+  return wentWell && files.failure.empty() ? 0 : 1;
+}
+
+int EndRun(console::Console& con, wingraph::Device& dev, std::string_view program) {
+  fileset::FileSet none;
+  return EndRun(con, dev, program, none);
 }
 
 }  // namespace programrun

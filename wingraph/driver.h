@@ -103,7 +103,11 @@ std::shared_ptr<Driver> OpenWindowDriver(int width, int height, std::string_view
 // The one line on standard error when a program cannot open its window.
 std::string NoWindowLine(std::string_view program, std::string_view reason);
 
-// Writes one page as an 8-bit indexed PNG with the default palette.
+// Writes one page as an 8-bit indexed PNG with the default palette to `file`, which stays
+// open: 0, or the errno of the write that failed (EIO when none is known). libpng says
+// nothing on standard error.
+int WriteIndexedPng(const std::uint8_t* pixels, int width, int height, std::FILE* file);
+// The same into a new file at `path`; false when it cannot be written.
 bool WriteIndexedPng(const std::uint8_t* pixels, int width, int height, const std::string& path);
 
 // The active page's pixel store, clipped: every coordinate is accepted.

@@ -1,5 +1,6 @@
 // Pages, drawing state and the opening and closing of the window.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -155,6 +156,11 @@ bool KeyPressed(Device& dev) {
 bool SavePagePng(const Device& dev, int page, const std::string& path) {
   if (!ValidPage(page)) return false;
   return WriteIndexedPng(dev.pages[page].data(), dev.width, dev.height, path);
+}
+
+int WritePagePng(const Device& dev, int page, std::FILE* file) {
+  if (!ValidPage(page)) return EINVAL;
+  return WriteIndexedPng(dev.pages[page].data(), dev.width, dev.height, file);
 }
 
 }  // namespace wingraph

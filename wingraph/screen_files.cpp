@@ -1,25 +1,15 @@
-// Copies of the shown page as PNG files in the folder asked for, and the exit status and
-// line when one could not be written.
+// Copies of the shown page as PNG files in the set of files the run saves.
 #include "wingraph/screen_files.h"
 
 namespace wingraph {
 
 void SaveShownPage(const Device& dev, ScreenFiles& files, std::string_view name) {
-  if (files.folder.empty()) return;
+  if (files.set.folder.empty()) return;
   ++files.saved;
-  const std::string path = files.folder + "/" + std::string(name);
-  if (!SavePagePng(dev, dev.state.visualPage, path) && files.failedPath.empty()) {
-    files.failedPath = path;
-  }
-}
-
-int SavingStatus(const ScreenFiles& files, std::string_view program, std::FILE* err) {
-  if (files.failedPath.empty()) return 0;
-  if (err == nullptr) return 1;
-  std::fprintf(err, "%.*s: cannot write %s\n", static_cast<int>(program.size()), program.data(),
-               files.failedPath.c_str());
-  std::fflush(err);
-  return 1;
+  std::FILE* file = fileset::BeginFile(files.set, name);
+  if (file == nullptr) return;
+  const int error = WritePagePng(dev, dev.state.visualPage, file);
+  fileset::EndFile(files.set, file, error == 0, error);
 }
 
 }  // namespace wingraph

@@ -1,26 +1,21 @@
-// Copies of the shown screens as PNG files, for a program asked to keep its screens.
+// Copies of the shown screens as PNG files, for a program asked to keep its screens: files
+// of the run's set, which the end of the run puts in place together or not at all.
 #pragma once
 
-#include <cstdio>
-#include <string>
 #include <string_view>
 
+#include "fileset/file_set.h"
 #include "wingraph/wingraph.h"
 
 namespace wingraph {
 
 struct ScreenFiles {
-  std::string folder;      // empty: nothing is written
-  int saved = 0;           // screens written so far, failed ones included
-  std::string failedPath;  // the first file that could not be written; empty: none
+  fileset::FileSet set;  // the files of the run; with no folder nothing is written
+  int saved = 0;         // screens written so far, failed ones included
 };
 
-// Writes the visual page, the pixels the window shows, to folder/name. A failure is only
-// remembered: the program goes on with its screens and reports it when it ends.
+// Writes the visual page, the pixels the window shows, as the set's file `name`. A failure
+// is only kept in the set: the program goes on with its screens and reports it when it ends.
 void SaveShownPage(const Device& dev, ScreenFiles& files, std::string_view name);
-
-// The exit status the files leave at the end of a run: 0, or 1 after one line on `err`
-// naming the first file that could not be written (no line without `err`).
-int SavingStatus(const ScreenFiles& files, std::string_view program, std::FILE* err);
 
 }  // namespace wingraph

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -177,5 +178,8 @@ bool KeyPressed(Device& dev);
 
 // Writes a page as an 8-bit indexed PNG with the palette; false when the file cannot be written.
 bool SavePagePng(const Device& dev, int page, const std::string& path);
+// The same to an open file, which stays open: 0, or the errno of the write that failed (EIO
+// when none is known, EINVAL for a page that does not exist).
+int WritePagePng(const Device& dev, int page, std::FILE* file);
 
 }  // namespace wingraph

@@ -1,17 +1,22 @@
 // biorhythm --save end to end: one file per screen shown (the first and each day stepped
-// to), equal to the window at that moment.
+// to), equal to the window at that moment; a run's screens replace the earlier run's as a
+// whole, or, when the run fails or is interrupted, not at all.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "support/files.h"
+#include "support/held_run.h"
 #include "support/indexed_png.h"
 #include "support/run_program.h"
 
 namespace {
 
+using astrotest::FolderContents;
 using astrotest::FolderFiles;
 using astrotest::IndexedImage;
 using astrotest::ProgramRun;
@@ -65,18 +70,71 @@ TEST(BiorhythmSave, KeepsTheFirstScreenAndEachRedrawInOrder) {
   EXPECT_EQ(run.out, plain.out);
 }
 
-TEST(BiorhythmSave, AScreenThatCannotBeWrittenIsReportedAtTheEnd) {
+// Another person's days, so that no screen of the earlier run equals one of kAnswers.
+constexpr const char* kOtherAnswers = "Ion\n1975\n6\n1\n2024\n2\n1\n";
+// Four days stepped to: five screens, then Esc.
+constexpr const char* kFiveScreenKeys = "0,75,0,75,0,75,0,75,27";
+
+// A folder holding an earlier run's five screens beside files of the user's, some named
+// like the screens.
+std::string EarlierScreens(const TempFolder& temp) {
+  const std::string folder = temp.Path() + "/out";
+  const ProgramRun earlier =
+      astrotest::RunProgram({.command = {ASTRO_BIORHYTHM_EXE, "--save=" + folder},
+                             .input = kOtherAnswers,
+                             .keys = kFiveScreenKeys});
+  EXPECT_EQ(earlier.status, 0) << earlier.err;
+  for (const char* name : {"biorhythm-01.png", "biorhythm-0001.png.bak", "notes.txt"}) {
+    astrotest::WriteFileText(folder + "/" + name, "own");
+  }
+  return folder;
+}
+
+// A run of one screen after a run of five: the earlier days go, the user's files stay.
+TEST(BiorhythmSave, AShorterRunLeavesNoEarlierDaysBehind) {
   const TempFolder temp("astro-bio-save");
-  std::filesystem::create_directory(temp.Path() + "/biorhythm-0002.png");
-  const ProgramRun run = RunSaving(temp.Path());
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "biorhythm: cannot write " + temp.Path() + "/biorhythm-0002.png\n");
-  EXPECT_EQ(run.snapshots.size(), 6u);
-  IndexedImage third;
-  ASSERT_TRUE(astrotest::ReadIndexedPng(temp.Path() + "/biorhythm-0003.png", third));
+  const std::string folder = EarlierScreens(temp);
+  const ProgramRun run =
+      astrotest::RunProgram({.command = {ASTRO_BIORHYTHM_EXE, "--save=" + folder},
+                             .input = kAnswers,
+                             .keys = "27",
+                             .snapshots = true});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(FolderFiles(folder),
+            (std::vector<std::string>{"biorhythm-0001.png", "biorhythm-0001.png.bak",
+                                      "biorhythm-01.png", "notes.txt"}));
+  IndexedImage saved;
   IndexedImage shown;
-  ASSERT_TRUE(astrotest::ReadSnapshot(run, 5, shown));
-  EXPECT_TRUE(third.pixels == shown.pixels);
+  ASSERT_TRUE(astrotest::ReadIndexedPng(folder + "/biorhythm-0001.png", saved));
+  ASSERT_TRUE(astrotest::ReadSnapshot(run, 1, shown));
+  EXPECT_TRUE(saved.pixels == shown.pixels);
+}
+
+// A screen whose name a folder takes fails the run: the end says which and why, and no
+// screen of the run replaces the earlier ones.
+TEST(BiorhythmSave, AScreenThatCannotBeWrittenLeavesTheEarlierScreens) {
+  const TempFolder temp("astro-bio-save");
+  const std::string folder = EarlierScreens(temp);
+  std::filesystem::remove(folder + "/biorhythm-0002.png");
+  std::filesystem::create_directory(folder + "/biorhythm-0002.png");
+  const std::map<std::string, std::string> before = FolderContents(folder);
+  const ProgramRun run = RunSaving(folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "biorhythm: cannot write " + folder + "/biorhythm-0002.png: Is a directory\n");
+  EXPECT_EQ(run.snapshots.size(), 6u);
+  EXPECT_TRUE(FolderContents(folder) == before) << "files changed or left behind";
+}
+
+// Interrupted at the key wait after the first day stepped to (two screens written).
+TEST(BiorhythmSave, AnInterruptedRunLeavesTheEarlierScreens) {
+  const TempFolder temp("astro-bio-save");
+  const std::string folder = EarlierScreens(temp);
+  const std::map<std::string, std::string> before = FolderContents(folder);
+  astrotest::HeldRun held({ASTRO_BIORHYTHM_EXE, "--save=" + folder}, kAnswers, kKeys, 3);
+  ASSERT_TRUE(held.WaitUntilHeld());
+  const ProgramRun run = held.End(SIGINT);
+  EXPECT_EQ(run.signal, SIGINT);
+  EXPECT_TRUE(FolderContents(folder) == before) << "files changed or left behind";
 }
 
 }  // namespace

@@ -53,11 +53,34 @@ std::vector<std::string> FolderFiles(const std::string& folder) {
   return names;
 }
 
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_symlink(error)) {
+      contents[name] = "-> " + fs::read_symlink(entry.path(), error).string();
+    } else if (entry.is_directory(error)) {
+      contents[name] = "<folder>";
+    } else {
+      contents[name] = ReadFileText(entry.path().string());
+    }
+  }
+  return contents;
+}
+
 std::string ReadFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+bool WriteFileText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  return !out.fail();
 }
 
 }  // namespace astrotest

@@ -1,6 +1,7 @@
 // Temporary folders and files for the tests.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,13 @@ class TempFolder {
 // The file names in a folder, sorted.
 std::vector<std::string> FolderFiles(const std::string& folder);
 
+// Every entry of a folder, hidden ones too, by name: a file's bytes, "-> TARGET" for a
+// symbolic link, "<folder>" for a folder. Two equal results are the same folder.
+std::map<std::string, std::string> FolderContents(const std::string& folder);
+
 // The whole content of a file; empty when it cannot be read.
 std::string ReadFileText(const std::string& path);
+// Writes `text` as the whole content of a file; false when it cannot be written.
+bool WriteFileText(const std::string& path, const std::string& text);
 
 }  // namespace astrotest

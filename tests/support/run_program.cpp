@@ -258,6 +258,7 @@ ProgramRun RunProgram(const RunRequest& request) {
   ChildStreams child;
   ParentEnds parent;
   if (!OpenPipes(child, parent)) return run;
+  if (request.outputReaderGone) CloseIfOpen(parent.out);
   const auto deadline = std::chrono::steady_clock::now() + request.timeLimit;
   const pid_t pid = StartProcess(request.command, env, child);
   CloseIfOpen(child.in);

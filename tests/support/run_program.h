@@ -61,6 +61,9 @@ struct RunRequest {
   std::vector<std::string> environment{};  // more NAME=VALUE settings
   std::vector<std::string> unset{};        // inherited names to leave out
   std::chrono::milliseconds timeLimit = std::chrono::seconds(60);
+  // Standard output is a pipe whose reader is gone before the program starts, as when the
+  // program before `| head -c 10` writes on after head has ended.
+  bool outputReaderGone = false;
   bool keepFolder = false;
 };
 

@@ -74,6 +74,20 @@ void TerminalSession::Type(std::string_view bytes) {
   }
 }
 
+bool TerminalSession::WaitForKeyRead(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    termios now{};
+    if (tcgetattr(slave_, &now) == 0 && (now.c_lflag & ICANON) == 0) return true;
+    ReadAvailable(5);
+  }
+  return false;
+}
+
+void TerminalSession::Signal(int signal) {
+  if (pid_ > 0) kill(pid_, signal);
+}
+
 int TerminalSession::Finish(std::chrono::milliseconds limit) {
   if (pid_ <= 0) return -1;
   const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -87,6 +101,7 @@ int TerminalSession::Finish(std::chrono::milliseconds limit) {
     ReadAvailable(20);
   }
   pid_ = -1;
+  endSignal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   for (int i = 0; i < 5; ++i) ReadAvailable(10);  // what it wrote last
   tcgetattr(slave_, &after_);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -27,8 +27,14 @@ class TerminalSession {
   bool WaitFor(std::string_view text, std::chrono::milliseconds limit = std::chrono::seconds(10));
   // Types the bytes ("\x04" is Ctrl-D at the start of a line).
   void Type(std::string_view bytes);
+  // Waits until the program reads single keys (line editing off); false at the limit.
+  bool WaitForKeyRead(std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Sends the program a signal, as the terminal does for Ctrl-C to the foreground job.
+  void Signal(int signal);
   // Waits for the end of the program (killing it at the limit); its exit status, or -1.
   int Finish(std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // The signal that ended the program, 0 when it exited.
+  int EndSignal() const { return endSignal_; }
 
   const std::string& Shown() const { return shown_; }  // everything the terminal showed
   const std::string& Err() const { return err_; }
@@ -48,6 +54,7 @@ class TerminalSession {
   std::string err_;
   termios before_{};
   termios after_{};
+  int endSignal_ = 0;
 };
 
 }  // namespace astrotest
