@@ -264,7 +264,10 @@ std::string ReadLine(Console& con) {
     c = GetByte(con);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return con.utf8Input ? textcore::Utf8ToCp437(line) : line;
+  // From a pipe or a file the text is taken as UTF-8 only when it is that throughout, so
+  // the set's own bytes still come through unchanged.
+  const bool utf8 = con.utf8Input || (!con.terminalInput && textcore::IsUtf8(line));
+  return utf8 ? textcore::Utf8ToCp437(line) : line;
 }
 
 int ReadSingleKey(Console& con) {

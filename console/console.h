@@ -62,8 +62,10 @@ double ReadReal(Console& con);
 unsigned ReadWhole(Console& con, unsigned modulus);
 // Reads the rest of the current line, or the next line, without its line end (a CR before
 // it is dropped too). A last line without a line end counts; nothing left at all is the
-// end of input. Typed on a UTF-8 terminal, the text comes back as the set's bytes. Only the
-// first 4096 bytes of a line are kept; the rest of it is read and dropped.
+// end of input. Typed on a UTF-8 terminal, the text comes back as the set's bytes; so does
+// a line from a pipe or a file that is UTF-8 throughout, while one that is not (the set's
+// own bytes) stays as it is. Only the first 4096 bytes of a line are kept; the rest of it
+// is read and dropped.
 std::string ReadLine(Console& con);
 // The code of the Esc key as ReadSingleKey gives it.
 inline constexpr int kKeyEsc = 27;

@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "fuzz/fuzz_support.h"
+#include "textcore/charset.h"
 
 namespace fuzzharness {
 
@@ -103,7 +104,12 @@ inline void FuzzConsoleLines(const std::uint8_t* data, std::size_t size) {
                              static_cast<std::size_t>(end - start));
         if (!raw.empty() && raw.back() == '\n') raw.remove_suffix(1);
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        Require(line == raw, "a line is its bytes without the line end");
+        // From a pipe UTF-8 is taken as typed; other bytes are the set's own.
+        if (textcore::IsUtf8(raw)) {
+          Require(line == textcore::Utf8ToCp437(raw), "a UTF-8 line is read as typed");
+        } else {
+          Require(line == raw, "a line is its bytes without the line end");
+        }
       }
     }
   }
