@@ -172,14 +172,27 @@ void FailAnswer(Console& con, bool ended, std::string_view answer) {
   con.failedAnswer.assign(answer.substr(0, kQuotedAnswerLength));
 }
 
-// On a terminal a wrong answer is asked again; true when the question was asked again.
-bool AskAgain(Console& con) {
+// On a terminal a wrong answer is asked again after the note that says what was wrong;
+// true when the question was asked again.
+bool AskAgain(Console& con, std::string_view note) {
   if (!con.terminalInput) return false;
-  WriteBytes(con, kNotANumberNote);
+  WriteBytes(con, note);
   WriteBytes(con, "\n");
   WriteBytes(con, con.lastPrompt);
   if (con.out != nullptr) std::fflush(con.out);
   return true;
+}
+
+// Keeps the first refused answer for the line at the end; later ones add nothing.
+void RememberRefusal(Console& con, std::string_view question, std::string_view answer,
+                     const AnswerFault& fault) {
+  if (con.refused) return;
+  con.refused = Console::RefusedAnswer{
+      std::string(question), std::string(answer.substr(0, kQuotedAnswerLength)), fault.range};
+}
+
+std::optional<AnswerFault> AnyNumber(double /*value*/) {
+  return std::nullopt;
 }
 
 // Printable ASCII as it is, every other byte as \xNN, so the error line stays one line.
@@ -242,6 +255,10 @@ void Flush(Console& con) {
 }
 
 double ReadReal(Console& con) {
+  return ReadCheckedReal(con, AnyNumber);
+}
+
+double ReadCheckedReal(Console& con, const AnswerCheck& check) {
   if (con.inputError) return 0;
   std::string token;
   double value = 0;
@@ -250,11 +267,29 @@ double ReadReal(Console& con) {
       FailAnswer(con, true, "");
       return 0;
     }
-    if (IsRealNumberText(token) && RealValue(token, value)) return value;
-    if (!AskAgain(con)) break;
+    if (IsRealNumberText(token) && RealValue(token, value)) {
+      const std::optional<AnswerFault> fault = check(value);
+      if (!fault) return value;
+      if (AskAgain(con, fault->note)) continue;
+      RememberRefusal(con, con.lastPrompt, token, *fault);
+      return value;
+    }
+    if (!AskAgain(con, kNotANumberNote)) break;
   }
   FailAnswer(con, false, token);
   return 0;
+}
+
+bool RefuseEarlierAnswer(Console& con, std::string_view question, std::string_view answer,
+                         const AnswerFault& fault) {
+  if (con.inputError) return false;
+  if (con.terminalInput) {
+    WriteBytes(con, fault.note);
+    WriteBytes(con, "\n");
+    return true;
+  }
+  RememberRefusal(con, question, answer, fault);
+  return false;
 }
 
 unsigned ReadWhole(Console& con, unsigned modulus) {
@@ -266,7 +301,7 @@ unsigned ReadWhole(Console& con, unsigned modulus) {
       return 0;
     }
     if (IsWholeNumberText(token)) return WholeModulo(token, modulus);
-    if (!AskAgain(con)) break;
+    if (!AskAgain(con, kNotANumberNote)) break;
   }
   FailAnswer(con, false, token);
   return 0;
@@ -287,7 +322,10 @@ std::string ReadLine(Console& con) {
     c = GetByte(con);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return con.utf8Input ? textcore::Utf8ToCp437(line) : line;
+  // From a pipe or a file the text is taken as UTF-8 only when it is that throughout, so
+  // the set's own bytes still come through unchanged.
+  const bool utf8 = con.utf8Input || (!con.terminalInput && textcore::IsUtf8(line));
+  return utf8 ? textcore::Utf8ToCp437(line) : line;
 }
 
 int ReadSingleKey(Console& con) {
@@ -303,7 +341,7 @@ int ReadSingleKey(Console& con) {
 }
 
 bool InputFailed(const Console& con) {
-  return con.inputError;
+  return con.inputError || con.refused.has_value();
 }
 
 bool InputEndedOnTerminal(const Console& con) {
@@ -328,6 +366,13 @@ void ReportError(const Console& con, std::string_view program, std::string_view 
 }
 
 void ReportInputFailure(const Console& con, std::string_view program) {
+  // A refused answer comes first: no answer is read after the input-error state begins.
+  if (con.refused) {
+    ReportError(con, program,
+                "the answer to " + Quoted(con.refused->question) + " is out of range: " +
+                    Quoted(con.refused->answer) + " (" + con.refused->range + ")");
+    return;
+  }
   if (!con.inputError) return;
   if (con.inputEnded) {
     ReportError(con, program, "the input ended at the question " + Quoted(con.lastPrompt));

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +37,24 @@ struct Console {
   // The errno of the first write to `out` that failed; 0 while everything went out. After
   // EPIPE (the reader went away: `| head`) nothing more is written, quietly.
   int outputError = 0;
+  // The first number that could not be the answer to its question, read from a pipe or a
+  // file (see ReadCheckedReal). The run goes on with it as typed and fails at its end.
+  struct RefusedAnswer {
+    std::string question;
+    std::string answer;  // as typed
+    std::string range;   // what the answer may be, in English
+  };
+  std::optional<RefusedAnswer> refused;
 };
+
+// Why a number cannot be the answer to a question, said to whoever can act on it: on a
+// terminal before the question comes again, on standard error after a run from a pipe.
+struct AnswerFault {
+  std::string note;   // one short line in the programs' character set, in Romanian
+  std::string range;  // what the answer may be, in English: "a month is 1 to 12"
+};
+// Judges a number read as an answer: no fault when it can be the answer.
+using AnswerCheck = std::function<std::optional<AnswerFault>(double)>;
 
 // The process's standard input, output and error, with the terminal and the locale's character
 // set detected (only queried: number formatting stays as it is). Standard input on a
@@ -59,6 +78,18 @@ void Flush(Console& con);
 // finite double, such as "1e999"), or the end of input: the input-error state begins and
 // 0 is returned. A number too small to represent reads as 0.
 double ReadReal(Console& con);
+// Reads one real number as ReadReal does and lets `check` judge it. On a terminal a number
+// it refuses is not a failure: its note is shown and the question asked again. From a pipe
+// or a file the number is kept as typed and the first one refused is remembered as the run's
+// failure (InputFailed, ReportInputFailure) without the input-error state, so everything
+// written goes on as after a good answer.
+double ReadCheckedReal(Console& con, const AnswerCheck& check);
+// Refuses `answer`, taken earlier for `question`, once a later answer shows that it cannot
+// be. On a terminal shows the note and returns true: the caller asks the question again.
+// Otherwise remembers it as ReadCheckedReal does and returns false; in the input-error state
+// it only returns false, the failure already being known.
+bool RefuseEarlierAnswer(Console& con, std::string_view question, std::string_view answer,
+                         const AnswerFault& fault);
 // Reads one whole number (optional sign and digits) and returns it modulo `modulus`
 // (256 for a byte, 65536 for a 16-bit word; 0 for the full unsigned range), exact for
 // any number of digits (a token of more than 4096 characters is not a number); negative
@@ -66,8 +97,10 @@ double ReadReal(Console& con);
 unsigned ReadWhole(Console& con, unsigned modulus);
 // Reads the rest of the current line, or the next line, without its line end (a CR before
 // it is dropped too). A last line without a line end counts; nothing left at all is the
-// end of input. Typed on a UTF-8 terminal, the text comes back as the set's bytes. Only the
-// first 4096 bytes of a line are kept; the rest of it is read and dropped.
+// end of input. Typed on a UTF-8 terminal, the text comes back as the set's bytes; so does
+// a line from a pipe or a file that is UTF-8 throughout, while one that is not (the set's
+// own bytes) stays as it is. Only the first 4096 bytes of a line are kept; the rest of it
+// is read and dropped.
 std::string ReadLine(Console& con);
 // The code of the Esc key as ReadSingleKey gives it.
 inline constexpr int kKeyEsc = 27;
@@ -82,7 +115,8 @@ int ReadSingleKey(Console& con);
 // short line and asks the same question again, and only the end of input (Ctrl-D) fails.
 // From a pipe or a file the first failure begins the input-error state as described above.
 
-// Whether an answer failed (not a number, or the end of input) during the run.
+// Whether an answer failed (not a number, a number refused by its check, or the end of
+// input) during the run.
 bool InputFailed(const Console& con);
 // Whether the user ended the input at a question on a terminal: the program should stop
 // at once, without opening its window.
@@ -96,8 +130,10 @@ void ReportOutputFailure(const Console& con, std::string_view program);
 // "natalchart: <message>" as one line on `con.err` (nothing without one).
 void ReportError(const Console& con, std::string_view program, std::string_view message);
 // One line on `con.err` naming the question and what was read instead of a number, or
-// that the input ended there: "natalchart: the answer to "Ziua=" is not a number: "12a"".
-// Nothing when no answer failed.
+// that the input ended there: "natalchart: the answer to "Ziua=" is not a number: "12a"",
+// or the number refused and what the answer may be: "natalchart: the answer to "Luna=" is
+// out of range: "13" (a month is a whole number from 1 to 12)". The first failure of the
+// run is the one said. Nothing when no answer failed.
 void ReportInputFailure(const Console& con, std::string_view program);
 
 }  // namespace console

@@ -1,24 +1,56 @@
-// The console's reads on any bytes: numbers with several moduli, lines and single keys.
+// The console's reads on any bytes: numbers with several moduli and checked numbers, lines
+// and single keys.
 #pragma once
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "fuzz/fuzz_support.h"
+#include "textcore/charset.h"
 
 namespace fuzzharness {
 
-// Reads of real and whole numbers with several moduli, in an order chosen by the input.
+// The check of the checked reads: a number of at most 12 either way.
+inline std::optional<console::AnswerFault> AtMostTwelve(double value) {
+  if (std::fabs(value) <= 12) return std::nullopt;
+  return console::AnswerFault{"Cel mult 12.", "at most 12"};
+}
+
+// A real-number read, checked (AtMostTwelve) or not as the order byte says: on a terminal a
+// checked read gives a number its check accepts; from a pipe a refused number is kept as
+// typed, silences nothing and fails the run.
+inline void ReadRealAnswer(console::Console& con, std::size_t reads, std::uint8_t order) {
+  if ((order >> ((reads + 4) % 8)) & 1) {
+    const double value = console::ReadCheckedReal(con, AtMostTwelve);
+    Require(std::isfinite(value), "ReadCheckedReal gives a finite number");
+    if (con.inputError) {
+      Require(value == 0, "a failed real read gives 0");
+    } else if (con.terminalInput) {
+      Require(!AtMostTwelve(value), "on a terminal a checked read gives an accepted number");
+    } else if (AtMostTwelve(value)) {
+      Require(console::InputFailed(con), "a refused number fails the run");
+    }
+  } else {
+    const double value = console::ReadReal(con);
+    Require(std::isfinite(value), "ReadReal gives a finite number");
+    if (con.inputError) Require(value == 0, "a failed real read gives 0");
+  }
+}
+
+// Reads of real and whole numbers with several moduli, in an order chosen by the input, from
+// a pipe or (the first byte's top bit) a terminal, where wrong answers are asked again.
 inline void FuzzConsoleNumbers(const std::uint8_t* data, std::size_t size) {
   static constexpr unsigned kModuli[] = {
       0, 1, 2, 3, 7, 10, 12, 13, 50, 256, 65536, 1u << 31, 1000000007u, 51u, 24u, 0xFFFFFFFFu};
   if (size < 2) return;
   const unsigned modulus = kModuli[data[0] % std::size(kModuli)];
+  const bool terminal = (data[0] & 0x80) != 0;
   const std::uint8_t order = data[1];
   const std::uint8_t* text = data + 2;
   const std::size_t textSize = size - 2;
@@ -29,6 +61,7 @@ inline void FuzzConsoleNumbers(const std::uint8_t* data, std::size_t size) {
   std::string wholes;  // the whole-number answers in order, for the cross-check below
   {
     FuzzConsole fc(text, textSize, 0);
+    fc.con.terminalInput = terminal;
     std::size_t reads = 0;
     while (!fc.con.inputError) {
       Require(++reads <= readLimit, "every read consumes input or fails (no hang)");
@@ -38,9 +71,7 @@ inline void FuzzConsoleNumbers(const std::uint8_t* data, std::size_t size) {
         if (fc.con.inputError) Require(value == 0, "a failed whole-number read gives 0");
         wholes += std::to_string(value) + ",";
       } else {
-        const double value = console::ReadReal(fc.con);
-        Require(std::isfinite(value), "ReadReal gives a finite number");
-        if (fc.con.inputError) Require(value == 0, "a failed real read gives 0");
+        ReadRealAnswer(fc.con, reads, order);
       }
     }
     Require(console::ReadReal(fc.con) == 0, "reads after the input error give 0");
@@ -52,6 +83,7 @@ inline void FuzzConsoleNumbers(const std::uint8_t* data, std::size_t size) {
   // the answers read with that modulus directly.
   if (modulus != 0 && (modulus & (modulus - 1)) == 0) {
     FuzzConsole fc(text, textSize, 0);
+    fc.con.terminalInput = terminal;
     std::string wide;
     std::size_t reads = 0;
     while (!fc.con.inputError) {
@@ -59,7 +91,7 @@ inline void FuzzConsoleNumbers(const std::uint8_t* data, std::size_t size) {
       if ((order >> (reads % 8)) & 1) {
         wide += std::to_string(console::ReadWhole(fc.con, 0) % modulus) + ",";
       } else {
-        console::ReadReal(fc.con);
+        ReadRealAnswer(fc.con, reads, order);
       }
     }
     Require(wide == wholes, "whole numbers agree across moduli");
@@ -103,7 +135,12 @@ inline void FuzzConsoleLines(const std::uint8_t* data, std::size_t size) {
                              static_cast<std::size_t>(end - start));
         if (!raw.empty() && raw.back() == '\n') raw.remove_suffix(1);
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        Require(line == raw, "a line is its bytes without the line end");
+        // From a pipe UTF-8 is taken as typed; other bytes are the set's own.
+        if (textcore::IsUtf8(raw)) {
+          Require(line == textcore::Utf8ToCp437(raw), "a UTF-8 line is read as typed");
+        } else {
+          Require(line == raw, "a line is its bytes without the line end");
+        }
       }
     }
   }

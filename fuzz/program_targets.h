@@ -18,7 +18,9 @@
 #include "biorhythm/key_loop.h"
 #include "biorhythm/program.h"
 #include "calendar/month_lengths.h"
+#include "chartanim/dialogue.h"
 #include "chartanim/program.h"
+#include "chartquestions/chart_questions.h"
 #include "console/console.h"
 #include "fuzz/fuzz_support.h"
 #include "natalchart/program.h"
@@ -54,12 +56,37 @@ inline int RunBiorhythmDefault(console::Console& con, wingraph::Device& dev) {
   return biorhythm::RunBiorhythm(con, dev);
 }
 
+// Whether the typed date and place lie in the ranges the dialogue asks for.
+inline bool IsPossibleDateAndPlace(const astrocore::ChartInput& typed) {
+  using namespace chartquestions;
+  return !DayFault(typed.day) && !MonthFault(typed.month) && !YearFault(typed.year) &&
+         !DayOfMonthFault(typed.day, typed.month, typed.year) &&
+         !LongitudeFault(typed.placeLongitude) && !LatitudeFault(typed.placeLatitude);
+}
+
+// The whole program on the input, then its dialogue alone on the same bytes: answers that
+// did not fail the run are possible ones.
 inline void FuzzNatalChart(const std::uint8_t* data, std::size_t size) {
   FuzzDialogueProgram<RunNatalChartDefault>(data, size, 6);
+  const DialogueInput input = SplitDialogueInput(data, size, 6, false);
+  FuzzConsole fc(input.console, input.consoleSize, input.flags);
+  const astrocore::ChartInput typed = natalchart::ReadChartInput(fc.con);
+  Require(console::InputFailed(fc.con) ||
+              (IsPossibleDateAndPlace(typed) && !chartquestions::LocalTimeFault(typed.localTime)),
+          "a run that did not fail has a possible date, time and place");
 }
 
 inline void FuzzChartAnim(const std::uint8_t* data, std::size_t size) {
   FuzzDialogueProgram<RunChartAnimDefault>(data, size, 6);
+  const DialogueInput input = SplitDialogueInput(data, size, 6, false);
+  FuzzConsole fc(input.console, input.consoleSize, input.flags);
+  const chartanim::AnimationClock clock = chartanim::ReadAnimationClock(fc.con);
+  // The clock keeps the typed time split into its hour and minutes.
+  Require(console::InputFailed(fc.con) ||
+              (IsPossibleDateAndPlace(clock.input) && clock.input.localTime >= 0 &&
+               clock.input.localTime <= 23 && clock.minutes < 60 &&
+               !chartanim::StepFault(clock.stepMinutes)),
+          "a run that did not fail has a possible date, time, step and place");
 }
 
 inline bool IsRealDate(const biorhythm::Date& date) {

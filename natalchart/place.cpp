@@ -5,6 +5,7 @@
 #include <string>
 
 #include "astrocore/angles.h"
+#include "chartquestions/chart_questions.h"
 #include "textcore/cp437_literal.h"
 #include "textcore/number_format.h"
 
@@ -25,10 +26,8 @@ constexpr std::string_view kNotInTable = "Numărul nu este în tabel (1-50)."_cp
 
 Place ReadTypedPlace(console::Console& con) {
   Place place;
-  console::WritePrompt(con, kLongitudePrompt);
-  place.placeLongitude = console::ReadReal(con);
-  console::WritePrompt(con, kLatitudePrompt);
-  place.placeLatitude = console::ReadReal(con);
+  place.placeLongitude = chartquestions::AskLongitude(con, kLongitudePrompt);
+  place.placeLatitude = chartquestions::AskLatitude(con, kLatitudePrompt);
   return place;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "astrocore/chart_source.h"
+#include "chartquestions/chart_questions.h"
 #include "natalchart/grid_screens.h"
 #include "natalchart/place.h"
 #include "natalchart/report.h"
@@ -43,20 +44,12 @@ constexpr std::array<ChartScreen, 4> kChartScreens = {{
 
 constexpr std::string_view kReportFileName = "natalchart-report.txt";
 
-double Ask(console::Console& con, std::string_view prompt) {
-  console::WritePrompt(con, prompt);
-  return console::ReadReal(con);
-}
-
 }  // namespace
 
 astrocore::ChartInput ReadChartInput(console::Console& con, const NatalOptions& options) {
   WriteHeading(con);
   astrocore::ChartInput input;
-  input.day = Ask(con, "Ziua=");
-  input.month = Ask(con, "Luna=");
-  input.year = Ask(con, "Anul=");
-  input.localTime = Ask(con, "Ora locala (OO.MM(SS/6)):");
+  chartquestions::AskDateAndTime(con, input);
   Place place = SelectPlace(con);
   input.placeLongitude = place.placeLongitude;
   input.placeLatitude = place.placeLatitude;

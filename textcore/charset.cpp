@@ -63,6 +63,17 @@ std::string Cp437ToUtf8(std::string_view bytes) {
   return out;
 }
 
+bool IsUtf8(std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const Utf8Character decoded = DecodeUtf8(bytes.substr(i));
+    const bool surrogate = decoded.character >= 0xD800 && decoded.character <= 0xDFFF;
+    if (!decoded.valid || surrogate) return false;
+    i += decoded.length;
+  }
+  return true;
+}
+
 std::string Utf8ToCp437(std::string_view text) {
   std::string out;
   std::size_t i = 0;

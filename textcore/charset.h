@@ -99,6 +99,10 @@ std::string PlainRomanian(std::string_view bytes);
 // The bytes with every byte above 0x7F replaced by the UTF-8 form of its character.
 std::string Cp437ToUtf8(std::string_view bytes);
 
+// Whether the bytes are UTF-8 throughout: every sequence whole and shortest, no surrogate,
+// nothing beyond U+10FFFF (plain ASCII is).
+bool IsUtf8(std::string_view bytes);
+
 // UTF-8 text as code page bytes, each character as TypedByte makes it: a character with
 // neither a byte nor a plain letter, or a malformed sequence, becomes '?'.
 std::string Utf8ToCp437(std::string_view text);

@@ -110,6 +110,25 @@ TEST(BiorhythmProgram, DrawsTheChartAndStepsWithTheLeftArrow) {
   }
 }
 
+// A name piped as UTF-8 is drawn as the same name typed on a UTF-8 terminal, whose letters
+// become the set's bytes (ș and ț their plain letters), and as those bytes piped.
+TEST(BiorhythmProgram, DrawsAUtf8NameFromAPipeAsTyped) {
+  const std::string dates = "1980\n3\n15\n2024\n1\n1\n";
+  const ProgramRun utf8 = RunBiorhythm("\xC8\x98tefan \xC8\x9A\xC4\x83ranu\n" + dates, "27");
+  const ProgramRun bytes = RunBiorhythm("Stefan T\x85ranu\n" + dates, "27");
+  const ProgramRun other = RunBiorhythm("Stefan Taranu\n" + dates, "27");
+  ASSERT_EQ(utf8.status, 0);
+  ASSERT_EQ(bytes.status, 0);
+  astrotest::IndexedImage utf8Screen;
+  astrotest::IndexedImage bytesScreen;
+  astrotest::IndexedImage otherScreen;
+  ASSERT_TRUE(astrotest::ReadSnapshot(utf8, 1, utf8Screen));
+  ASSERT_TRUE(astrotest::ReadSnapshot(bytes, 1, bytesScreen));
+  ASSERT_TRUE(astrotest::ReadSnapshot(other, 1, otherScreen));
+  EXPECT_TRUE(utf8Screen.pixels == bytesScreen.pixels);
+  EXPECT_FALSE(utf8Screen.pixels == otherScreen.pixels) << "the a with breve is drawn as such";
+}
+
 // A megabyte name of bytes above 0x7F, then the end of input: the dates become 1 January
 // of year 0, the right arrow holds at that first day, other keys do nothing, Esc ends.
 TEST(BiorhythmProgram, SurvivesAHugeNameAndTheEndOfInput) {

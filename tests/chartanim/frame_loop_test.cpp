@@ -233,10 +233,11 @@ TEST(ChartanimPrecise, FrameBeyondTheEphemerisEndsTheRunWithStatusOne) {
     const char* what;
     std::string typed;
     std::size_t shown;  // snapshots taken before the run ended
+    int plainStatus;    // without --precise: 1 when the typed year is outside the dialogue's
   } cases[] = {
-      {"typed date", Typed(1, 1, 40000, "12.00", "60"), 0},
-      {"typed date before", Typed(1, 1, -4000, "12.00", "60"), 0},
-      {"third frame", Typed(31, 12, 3000, "20.00", "360"), 2},
+      {"typed date", Typed(1, 1, 40000, "12.00", "60"), 0, 1},
+      {"typed date before", Typed(1, 1, -4000, "12.00", "60"), 0, 1},
+      {"third frame", Typed(31, 12, 3000, "20.00", "360"), 2, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -247,8 +248,11 @@ TEST(ChartanimPrecise, FrameBeyondTheEphemerisEndsTheRunWithStatusOne) {
     ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
     EXPECT_EQ(run.snapshots.size(), c.shown);
-    // Without --precise the same dates animate to the end of the keys.
-    EXPECT_EQ(RunChartanim(c.typed, "32,32,32,32,32").status, 0);
+    // Without --precise the same dates animate to the end of the keys; a year the dialogue
+    // does not ask for fails the run at its end.
+    const FrameRun plain = RunChartanim(c.typed, "32,32,32,32,32");
+    EXPECT_EQ(plain.status, c.plainStatus);
+    EXPECT_EQ(plain.snapshots.size(), 6u);
   }
 }
 

@@ -1,7 +1,8 @@
-// What becomes of an answer that is not a number, or of the end of input: asked again on a
-// terminal, remembered for one line on standard error otherwise.
+// What becomes of an answer that is not a number, a number its check refuses, or the end of
+// input: asked again on a terminal, remembered for one line on standard error otherwise.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -13,6 +14,12 @@ namespace {
 using astrotest::MemoryConsole;
 
 constexpr const char* kNote = "Nu este un num\x85r; mai \x8Cncearc\x85 o dat\x85.\n";
+
+// A check for the tests: at most 12.
+std::optional<console::AnswerFault> AtMostTwelve(double value) {
+  if (value <= 12) return std::nullopt;
+  return console::AnswerFault{"Cel mult 12.", "at most 12"};
+}
 
 // The line ReportInputFailure writes for the console's state.
 std::string ReportedLine(const console::Console& con) {
@@ -107,6 +114,61 @@ TEST(InputFailure, TheEndOfInputAtAKeyOrALineCountsToo) {
     EXPECT_EQ(ReportedLine(mc.con),
               "natalchart: the input ended at the question \"Cum te cheama:\"\n");
   }
+}
+
+TEST(RefusedAnswer, FromAPipeItIsKeptTheRunGoesOnAndTheFirstIsReported) {
+  MemoryConsole mc("13 luni\n5\n99\n");
+  console::WritePrompt(mc.con, "Luna=");
+  EXPECT_EQ(console::ReadCheckedReal(mc.con, AtMostTwelve), 13);
+  console::WritePrompt(mc.con, "Ziua=");
+  EXPECT_EQ(console::ReadCheckedReal(mc.con, AtMostTwelve), 5);
+  console::WritePrompt(mc.con, "Ora=");
+  EXPECT_EQ(console::ReadCheckedReal(mc.con, AtMostTwelve), 99);
+  console::WriteLine(mc.con, "gata");
+  // Nothing is silenced and nothing is asked again.
+  EXPECT_EQ(mc.Output(), "Luna=Ziua=Ora=gata\n");
+  EXPECT_FALSE(mc.con.inputError);
+  EXPECT_TRUE(console::InputFailed(mc.con));
+  const std::string first =
+      "natalchart: the answer to \"Luna=\" is out of range: \"13\" (at most 12)\n";
+  EXPECT_EQ(ReportedLine(mc.con), first);
+  // The input ending later does not replace it.
+  console::WritePrompt(mc.con, "Anul=");
+  EXPECT_EQ(console::ReadReal(mc.con), 0);
+  EXPECT_TRUE(mc.con.inputError);
+  EXPECT_EQ(ReportedLine(mc.con), first);
+}
+
+TEST(RefusedAnswer, OnATerminalItIsAskedAgainWithItsNote) {
+  MemoryConsole mc("13\nx\n12\n");
+  mc.con.terminalInput = true;
+  console::WritePrompt(mc.con, "Luna=");
+  EXPECT_EQ(console::ReadCheckedReal(mc.con, AtMostTwelve), 12);
+  EXPECT_EQ(mc.Output(), std::string("Luna=Cel mult 12.\nLuna=") + kNote + "Luna=");
+  EXPECT_FALSE(console::InputFailed(mc.con));
+}
+
+TEST(RefusedAnswer, AnEarlierAnswerIsAskedAgainOnATerminalAndReportedFromAPipe) {
+  const console::AnswerFault fault{"Luna 2 are 28 de zile.", "month 2 has 28 days"};
+  for (const bool terminal : {true, false}) {
+    SCOPED_TRACE(terminal ? "terminal" : "pipe");
+    MemoryConsole mc("");
+    mc.con.terminalInput = terminal;
+    console::WritePrompt(mc.con, "Anul=");
+    EXPECT_EQ(console::RefuseEarlierAnswer(mc.con, "Ziua=", "31", fault), terminal);
+    EXPECT_EQ(mc.Output(), terminal ? "Anul=Luna 2 are 28 de zile.\n" : "Anul=");
+    EXPECT_EQ(console::InputFailed(mc.con), !terminal);
+    EXPECT_EQ(ReportedLine(mc.con),
+              terminal ? ""
+                       : "natalchart: the answer to \"Ziua=\" is out of range: \"31\" "
+                         "(month 2 has 28 days)\n");
+  }
+  // After the input has failed the earlier answer adds nothing: the failure is known.
+  MemoryConsole mc("x\n");
+  console::WritePrompt(mc.con, "Anul=");
+  console::ReadReal(mc.con);
+  EXPECT_FALSE(console::RefuseEarlierAnswer(mc.con, "Ziua=", "31", fault));
+  EXPECT_EQ(ReportedLine(mc.con), "natalchart: the answer to \"Anul=\" is not a number: \"x\"\n");
 }
 
 }  // namespace

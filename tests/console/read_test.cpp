@@ -163,6 +163,32 @@ TEST(ReadLine, TurnsUtf8TypedOnATerminalIntoCodePageBytes) {
   EXPECT_EQ(console::ReadLine(mc.con), "Ana \x85 \x8Cs ?");
 }
 
+TEST(ReadLine, TakesUtf8FromAPipeAsTypedAndKeepsOtherBytes) {
+  const struct {
+    const char* what;
+    std::string line;
+    bool terminal;
+    bool utf8Terminal;
+    std::string read;
+  } cases[] = {
+      {"UTF-8 from a pipe", "\xC8\x98tefan \xC8\x9A\xC4\x83ranu", false, false, "Stefan T\x85ranu"},
+      {"the same typed on a UTF-8 terminal", "\xC8\x98tefan \xC8\x9A\xC4\x83ranu", true, true,
+       "Stefan T\x85ranu"},
+      {"a character without a byte", "\xE2\x82\xAC 5", false, false, "? 5"},
+      {"the set's own bytes", "Bac\x85u \x83\x8C", false, false, "Bac\x85u \x83\x8C"},
+      {"UTF-8 and the set's bytes mixed", "\xC4\x83 \x85", false, false, "\xC4\x83 \x85"},
+      {"a sequence cut short", "Ana\xC8", false, false, "Ana\xC8"},
+      {"a terminal of another character set", "\xC4\x83", true, false, "\xC4\x83"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryConsole mc(c.line + "\n");
+    mc.con.terminalInput = c.terminal;
+    mc.con.utf8Input = c.utf8Terminal;
+    EXPECT_EQ(console::ReadLine(mc.con), c.read);
+  }
+}
+
 TEST(ReadSingleKey, TakesExactlyOneByteFromAStream) {
   MemoryConsole mc(
       "1\n \x1b"

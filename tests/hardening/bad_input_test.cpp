@@ -1,14 +1,16 @@
 // The four programs against bad input: the end of input and a non-number at every
-// question, lines of a megabyte, every byte value, and forty keys typed ahead. Each run
-// must end by itself and, once an answer has failed, write nothing after the question
-// that failed. A run whose answers were all good ends with status 0 and writes nothing to
-// standard error; a failed answer gives status 1 and one line on standard error.
+// question, a number out of its range at every question of the chart programs, lines of a
+// megabyte, every byte value, and forty keys typed ahead. Each run must end by itself and,
+// once an answer has failed, write nothing after the question that failed; a number out of
+// range silences nothing. A run whose answers were all good ends with status 0 and writes
+// nothing to standard error; a failed answer gives status 1 and one line on standard error.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "natalchart/place.h"
@@ -68,7 +70,35 @@ struct Question {
   std::string lastOutput;
   std::string goodAnswer;
   bool readsNumber = true;  // false: any line or key is a good answer
+  // Numbers the question refuses, with what the error line says the answer may be.
+  std::vector<std::pair<std::string, std::string>> outOfRange{};
 };
+
+const std::string kDayRange = "a day is a whole number from 1 to 31";
+const std::string kMonthRange = "a month is a whole number from 1 to 12";
+const std::string kYearRange = "a year is a whole number from -3000 to 3000";
+const std::string kTimeRange = "a time is OO.MM with hours 0 to 23 and minutes below 60";
+const std::string kLongitudeRange =
+    "a longitude is GGG.MM from -180 to 180 degrees with minutes below 60";
+const std::string kLatitudeRange =
+    "a latitude is GG.MM from -90 to 90 degrees with minutes below 60";
+const std::string kStepRange = "a step is -527040 to 527040 minutes, 366 days either way";
+
+const std::vector<std::pair<std::string, std::string>> kDayOutOfRange = {
+    {"0", kDayRange}, {"32", kDayRange}, {"99999999999999999999", kDayRange}, {"1.5", kDayRange}};
+const std::vector<std::pair<std::string, std::string>> kMonthOutOfRange = {
+    {"13", kMonthRange}, {"0", kMonthRange}, {"1.5", kMonthRange}};
+const std::vector<std::pair<std::string, std::string>> kYearOutOfRange = {
+    {"1e300", kYearRange}, {"3001", kYearRange}, {"-3001", kYearRange}, {"1980.5", kYearRange}};
+const std::vector<std::pair<std::string, std::string>> kTimeOutOfRange = {{"25.75", kTimeRange},
+                                                                          {"12.99", kTimeRange},
+                                                                          {"12.60", kTimeRange},
+                                                                          {"24", kTimeRange},
+                                                                          {"-0.30", kTimeRange}};
+const std::vector<std::pair<std::string, std::string>> kLongitudeOutOfRange = {
+    {"-400", kLongitudeRange}, {"180.01", kLongitudeRange}, {"-26.60", kLongitudeRange}};
+const std::vector<std::pair<std::string, std::string>> kLatitudeOutOfRange = {
+    {"95", kLatitudeRange}, {"44.60", kLatitudeRange}, {"-90.01", kLatitudeRange}};
 
 struct Dialogue {
   const char* name;
@@ -97,13 +127,13 @@ std::string PrefixAnswers(const Dialogue& dialogue, std::size_t count) {
 Dialogue NatalTyped() {
   return {"natalchart typed place",
           ASTRO_NATALCHART_EXE,
-          {{"Ziua=", "1\n"},
-           {"Luna=", "1\n"},
-           {"Anul=", "1980\n"},
-           {"Ora locala (OO.MM(SS/6)):", "12.00\n"},
+          {{"Ziua=", "1\n", true, kDayOutOfRange},
+           {"Luna=", "1\n", true, kMonthOutOfRange},
+           {"Anul=", "1980\n", true, kYearOutOfRange},
+           {"Ora locala (OO.MM(SS/6)):", "12.00\n", true, kTimeOutOfRange},
            {"Folosesti tabelul ptr. alegerea coordonatelor locului ? (1=Da,0=Nu):", "0\n"},
-           {"Longitudinea locului (E-) (GGG.MM):", "-26.06\n"},
-           {"Latitudinea locului (S-) (GG.MM):", "44.26\n"}}};
+           {"Longitudinea locului (E-) (GGG.MM):", "-26.06\n", true, kLongitudeOutOfRange},
+           {"Latitudinea locului (S-) (GG.MM):", "44.26\n", true, kLatitudeOutOfRange}}};
 }
 
 Dialogue NatalTable() {
@@ -124,13 +154,16 @@ Dialogue NatalTable() {
 Dialogue Chartanim() {
   return {"chartanim",
           ASTRO_CHARTANIM_EXE,
-          {{"Ziua=", "1\n"},
-           {"Luna=", "1\n"},
-           {"Anul=", "1980\n"},
-           {"Ora locala (OO.MM(SS/6)):", "12.00\n"},
-           {"Intervalul in minute cu care ma deplasez in timp:", "60\n"},
-           {"Longitudine (E-) (GGG.MM):", "-26.06\n"},
-           {"Latitudine (S-) (GG.MM):", "44.26\n"}}};
+          {{"Ziua=", "1\n", true, kDayOutOfRange},
+           {"Luna=", "1\n", true, kMonthOutOfRange},
+           {"Anul=", "1980\n", true, kYearOutOfRange},
+           {"Ora locala (OO.MM(SS/6)):", "12.00\n", true, kTimeOutOfRange},
+           {"Intervalul in minute cu care ma deplasez in timp:",
+            "60\n",
+            true,
+            {{"527041", kStepRange}, {"-1e9", kStepRange}}},
+           {"Longitudine (E-) (GGG.MM):", "-26.06\n", true, kLongitudeOutOfRange},
+           {"Latitudine (S-) (GG.MM):", "44.26\n", true, kLatitudeOutOfRange}}};
 }
 
 Dialogue Biorhythm() {
@@ -193,6 +226,33 @@ TEST_P(BadInput, BadAnswerAtEveryNumericQuestion) {
   }
 }
 
+// A number outside its question's range, from a pipe: the run goes on with it as typed and
+// writes what a good answer gives (every later question, no note), then fails with one line
+// that names the question, the answer and the range.
+TEST_P(BadInput, OutOfRangeAnswerAtEveryQuestion) {
+  for (std::size_t k = 0; k < dialogue.questions.size(); ++k) {
+    for (const auto& [answer, range] : dialogue.questions[k].outOfRange) {
+      SCOPED_TRACE("question " + std::to_string(k + 1) + ", answer " + answer);
+      std::string input = PrefixAnswers(dialogue, k) + answer + "\n";
+      for (std::size_t i = k + 1; i < dialogue.questions.size(); ++i) {
+        input += dialogue.questions[i].goodAnswer;
+      }
+      const ProgramRun run = RunProgram(dialogue.exe, input, "");
+      ExpectEndedByItself(run);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, ProgramOf(dialogue) + ": the answer to \"" +
+                             dialogue.questions[k].lastOutput + "\" is out of range: \"" + answer +
+                             "\" (" + range + ")\n");
+      std::size_t at = 0;
+      for (const Question& question : dialogue.questions) {
+        at = run.out.find(question.lastOutput, at);
+        ASSERT_NE(at, std::string::npos) << "not asked: " << question.lastOutput;
+      }
+      EXPECT_EQ(run.out.find("\x8Cncearc\x85"), std::string::npos) << "a note: " << Tail(run.out);
+    }
+  }
+}
+
 // A megabyte of blanks before a good answer, and a megabyte of text after it on the same
 // line, still give that answer: the next question is asked.
 TEST_P(BadInput, MegabyteLinesAroundGoodAnswers) {
@@ -231,6 +291,40 @@ std::string DialogueName(const ::testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, BadInput, ::testing::Values(0, 1, 2, 3), DialogueName);
+
+// Dates the calendar lacks show only once the year is known; the edges of every range are
+// good answers. Both chart programs, from a pipe.
+TEST(ChartDates, DaysBeyondTheMonthFailAndTheEdgesRunThrough) {
+  const struct {
+    const char* date;        // day, month, year, time
+    const char* place;       // longitude, latitude
+    const char* refusedDay;  // the day the error line quotes, or none
+    const char* range;
+  } cases[] = {
+      {"31\n2\n1985\n12.00\n", "-26.06\n44.26\n", "31", "month 2 of 1985 has 28 days"},
+      {"29\n2\n1900\n12.00\n", "-26.06\n44.26\n", "29", "month 2 of 1900 has 28 days"},
+      {"31\n4\n2024\n12.00\n", "-26.06\n44.26\n", "31", "month 4 of 2024 has 30 days"},
+      {"29\n2\n2000\n23.59\n", "180.00\n-90.00\n", nullptr, nullptr},
+      {"31\n12\n3000\n0\n", "-180\n90\n", nullptr, nullptr},
+      {"1\n1\n-3000\n23.595\n", "0\n0\n", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    for (const std::string program : {"natalchart", "chartanim"}) {
+      SCOPED_TRACE(program + " " + c.date);
+      const bool natal = program == "natalchart";
+      const std::string input = std::string(c.date) + (natal ? "0\n" : "60\n") + c.place;
+      const ProgramRun run =
+          RunProgram(natal ? ASTRO_NATALCHART_EXE : ASTRO_CHARTANIM_EXE, input, "");
+      if (c.refusedDay == nullptr) {
+        ExpectCleanRun(run);
+      } else {
+        ExpectFailedRun(run, program,
+                        std::string("the answer to \"Ziua=\" is out of range: \"") + c.refusedDay +
+                            "\" (" + c.range + ")");
+      }
+    }
+  }
+}
 
 // Forty codes typed ahead, special keys (0 and a code) and the close box among them.
 const char* const kFortyKeys =

@@ -1,6 +1,7 @@
-// The console programs at a real terminal: an answer that is not a number is asked again
-// with a short note, and Ctrl-D at any question ends the program at once with status 1,
-// without a window, leaving the terminal's settings as they were.
+// The console programs at a real terminal: an answer that is not a number, or a number out
+// of its question's range, is asked again with a short note, and Ctrl-D at any question ends
+// the program at once with status 1, without a window, leaving the terminal's settings as
+// they were.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +25,7 @@ struct Step {
 struct SessionCase {
   const char* name;
   const char* exe;
-  std::vector<Step> steps;  // the last one types Ctrl-D
+  std::vector<Step> steps;  // in kCases the last one types Ctrl-D
 };
 
 const SessionCase kCases[] = {
@@ -84,6 +85,75 @@ TEST_P(TerminalDialogue, AsksAgainAndEndsAtCtrlD) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, TerminalDialogue, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<SessionCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Each impossible answer is followed by its note (in plain letters: the terminal is not
+// UTF-8) and the question again; the corrected answers then run to a normal end.
+const SessionCase kImpossibleCases[] = {
+    {"natalchart",
+     ASTRO_NATALCHART_EXE,
+     {{"Ziua=", "0\n"},
+      {"Ziua este un numar intreg de la 1 la 31", ""},
+      {"Ziua=", "31\n"},
+      {"Luna=", "2\n"},
+      {"Anul=", "1985\n"},
+      {"Luna 2 a anului 1985 are 28 de zile", ""},
+      {"Ziua=", "28\n"},
+      {"Ora locala (OO.MM(SS/6)):", "25.75\n"},
+      {"Ora este OO.MM", ""},
+      {"Ora locala (OO.MM(SS/6)):", "12.99\n"},
+      {"Ora este OO.MM", ""},
+      {"Ora locala (OO.MM(SS/6)):", "23.59\n"},
+      {"(1=Da,0=Nu):", "0\n"},
+      {"(GGG.MM):", "-400\n"},
+      {"Longitudinea este GGG.MM: de la -180 la 180 de grade", ""},
+      {"(GGG.MM):", "180.00\n"},
+      {"(GG.MM):", "95\n"},
+      {"Latitudinea este GG.MM: de la -90 la 90 de grade", ""},
+      {"(GG.MM):", "44.60\n"},
+      {"Latitudinea este", ""},
+      {"(GG.MM):", "-90.00\n"},
+      {"Diferenta de fus orar", ""}}},
+    {"chartanim",
+     ASTRO_CHARTANIM_EXE,
+     {{"Ziua=", "1\n"},
+      {"Luna=", "13\n"},
+      {"Luna este un numar intreg de la 1 la 12", ""},
+      {"Luna=", "12\n"},
+      {"Anul=", "1e300\n"},
+      {"Anul este un numar intreg de la -3000 la 3000", ""},
+      {"Anul=", "2000\n"},
+      {"(OO.MM(SS/6)):", "12.00\n"},
+      {"in timp:", "600000\n"},
+      {"Intervalul este de la -527040 la 527040 de minute", ""},
+      {"in timp:", "-527040\n"},
+      {"(GGG.MM):", "26.75\n"},
+      {"Longitudinea este", ""},
+      {"(GGG.MM):", "-26.06\n"},
+      {"(GG.MM):", "44.26\n"}}},
+};
+
+class ImpossibleAnswers : public testing::TestWithParam<SessionCase> {};
+
+TEST_P(ImpossibleAnswers, AreAskedAgainUntilPossible) {
+  const SessionCase& c = GetParam();
+  TerminalSession session({c.exe}, astrotest::ChildEnvironment(
+                                       {"WINGRAPH_DRIVER=headless", "WINGRAPH_KEYS=", "LC_ALL=C",
+                                        astrotest::QuietLeakReport()},
+                                       {"WINGRAPH_SNAPSHOTS"}));
+  ASSERT_TRUE(session.Started());
+  for (const Step& step : c.steps) {
+    ASSERT_TRUE(session.WaitFor(step.waitFor)) << "waiting for " << step.waitFor << " in\n"
+                                               << session.Shown();
+    session.Type(step.type);
+  }
+  EXPECT_EQ(session.Finish(), 0) << session.Shown();
+  EXPECT_EQ(session.Err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ImpossibleAnswers, testing::ValuesIn(kImpossibleCases),
                          [](const testing::TestParamInfo<SessionCase>& info) {
                            return std::string(info.param.name);
                          });

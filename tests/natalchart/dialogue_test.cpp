@@ -161,10 +161,16 @@ std::vector<SilenceCase> SilenceCases() {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NatalSilenceTest, testing::ValuesIn(SilenceCases()));
 
-TEST(NatalDialogue, AbsurdNumbersStillEndNormally) {
+// Numbers far outside every range, from a pipe: the run goes on with them as typed, writing
+// what it always wrote, and fails at its end naming the first of them.
+TEST(NatalDialogue, AbsurdNumbersRunThroughAndFailTheRun) {
   ProgramRun run = RunNatalChart("1e20\n-1e20\n1e308\n1e308\n0\n1e308\n-1e308\n");
   EXPECT_TRUE(run.exited);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "natalchart: the answer to \"Ziua=\" is out of range: \"1e20\" (a day is a whole "
+            "number from 1 to 31)\n");
+  EXPECT_EQ(run.snapshots.size(), 4u);
   std::string zoneStart =
       DateDialogue() + kTableQuestion + kLongitudePrompt + kLatitudePrompt + kZoneLabel;
   ASSERT_GE(run.out.size(), zoneStart.size());

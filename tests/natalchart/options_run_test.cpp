@@ -221,9 +221,12 @@ TEST(NatalPrecise, DateBeyondTheEphemerisEndsWithoutReportOrWindow) {
     EXPECT_EQ(out.zone, "-2.00");
     EXPECT_EQ(out.report, "");
     EXPECT_TRUE(run.snapshots.empty());
-    // The same date without --precise still makes its (mean-orbit) chart.
+    // The same date without --precise still makes its (mean-orbit) chart, but the year is
+    // outside the range the dialogue asks for, so the run fails at its end.
     const ProgramRun plain = RunNatal({}, answers);
-    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_TRUE(plain.err.starts_with("natalchart: the answer to \"Anul=\" is out of range"))
+        << plain.err;
     EXPECT_EQ(plain.snapshots.size(), 4u);
   }
 }

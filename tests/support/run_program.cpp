@@ -66,14 +66,6 @@ bool OpenPipes(ChildStreams& child, ParentEnds& parent) {
   return true;
 }
 
-// Under the leak checker a sanitized program lists the known (suppressed) leaks of the
-// system libraries on standard error at exit: not a message of the program, so it is
-// turned off, keeping the other inherited leak checker options. A request may override it.
-std::string QuietLeakReport() {
-  const char* inherited = std::getenv("LSAN_OPTIONS");
-  return "LSAN_OPTIONS=" + std::string(inherited ? inherited : "") + ":print_suppressions=0";
-}
-
 std::vector<std::string> WingraphEnvironment(const RunRequest& request, const TempFolder& folder) {
   std::vector<std::string> env = {QuietLeakReport()};
   if (request.driver) env.push_back("WINGRAPH_DRIVER=" + *request.driver);
@@ -160,6 +152,14 @@ void Exchange(pid_t pid, ParentEnds ends, const std::string& input,
 }
 
 }  // namespace
+
+// Under the leak checker a sanitized program lists the known (suppressed) leaks of the
+// system libraries on standard error at exit: not a message of the program, so it is
+// turned off, keeping the other inherited leak checker options. A request may override it.
+std::string QuietLeakReport() {
+  const char* inherited = std::getenv("LSAN_OPTIONS");
+  return "LSAN_OPTIONS=" + std::string(inherited ? inherited : "") + ":print_suppressions=0";
+}
 
 void CloseIfOpen(int& fd) {
   if (fd >= 0) close(fd);

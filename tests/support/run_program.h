@@ -32,6 +32,10 @@ bool HaveCommand(const std::string& name);
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& set,
                                           const std::vector<std::string>& unset);
 
+// The LSAN_OPTIONS setting that keeps a sanitized child's list of suppressed leaks off its
+// standard error, where only the program's own messages belong.
+std::string QuietLeakReport();
+
 // The descriptors a child's standard streams are joined to: pipes for RunProgram, the
 // terminal's side and a pipe for TerminalSession.
 struct ChildStreams {

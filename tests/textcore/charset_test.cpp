@@ -110,6 +110,28 @@ TEST(Cp437, MissingOrMalformedCharactersBecomeQuestionMarks) {
   EXPECT_EQ(textcore::Utf8ToCp437("\xE2\x94z"), "?z");    // cut short by the next character
 }
 
+TEST(IsUtf8, TellsUtf8FromTheSetsOwnBytes) {
+  const struct {
+    std::string_view bytes;
+    bool utf8;
+  } cases[] = {
+      {"", true},
+      {"Ana Pop\x1b\t", true},
+      {"\xC8\x98tefan \xC8\x9A\xC4\x83ranu", true},  // Ștefan Țăranu
+      {"\xF0\x9F\x98\x80", true},                    // four bytes, beyond the set
+      {"Bac\x85u", false},                           // the set's own ă
+      {"\x83\x8C", false},                           // â î in the set
+      {"a\xC3", false},                              // cut short at the end
+      {"\xC3z", false},                              // cut short by a letter
+      {"\xC0\xAF", false},                           // overlong
+      {"\xED\xA0\x80", false},                       // a surrogate
+      {"\xF4\x90\x80\x80", false},                   // beyond U+10FFFF
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(textcore::IsUtf8(c.bytes), c.utf8) << "case " << &c - cases;
+  }
+}
+
 struct DecodeCase {
   std::string_view bytes;
   std::size_t length;  // bytes taken
