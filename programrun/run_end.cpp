@@ -5,10 +5,11 @@ namespace programrun {
 
 int EndRun(console::Console& con, wingraph::Device& dev, std::string_view program,
            const wingraph::ScreenFiles& files) {
+  const bool snapshotFailed = wingraph::SnapshotFailed(dev);
   wingraph::CloseGraph(dev);
   console::ReportInputFailure(con, program);
   const int savingStatus = wingraph::SavingStatus(files, program, con.err);
-  return console::InputFailed(con) ? 1 : savingStatus;
+  return console::InputFailed(con) || snapshotFailed ? 1 : savingStatus;
 }
 
 }  // namespace programrun

@@ -15,7 +15,8 @@ namespace programrun {
 // Closes the window, then reports an answer that failed (console::ReportInputFailure) and the
 // first screen file that could not be written (wingraph::SavingStatus), in that order, on
 // con.err. Both wait until now so that neither keeps the screens from being shown. Returns
-// the exit status: 1 after either, else 0.
+// the exit status: 1 after either or after a snapshot of a scripted run that could not be
+// written (wingraph::SnapshotFailed), else 0.
 int EndRun(console::Console& con, wingraph::Device& dev, std::string_view program,
            const wingraph::ScreenFiles& files = {});
 
