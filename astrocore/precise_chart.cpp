@@ -1,16 +1,20 @@
-// The chart from the ephemeris library: its data files or its analytical mode chosen once,
-// the bodies, angles and cusps asked of it, and the rest by the rules of ComputeChart.
+// The chart from the ephemeris library: its folders checked and its data files or its
+// analytical mode chosen once, the bodies, angles and cusps asked of it, and the rest by the
+// rules of ComputeChart.
 #include "astrocore/precise_chart.h"
 
 #include <swephexp.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "astrocore/angles.h"
 #include "astrocore/aspects.h"
 #include "astrocore/chart_time.h"
+#include "astrocore/ephemeris_path.h"
 #include "astrocore/houses.h"
 #include "astrocore/sun_moon.h"
 
@@ -21,17 +25,34 @@ namespace {
 struct Ephemeris {
   int32 flag = SEFLG_MOSEPH;  // SEFLG_SWIEPH or SEFLG_MOSEPH
   std::string name;
+  std::string note;  // folders left out, data files not used; empty when all is well
 };
 
+// The library's messages can span lines; the programs print one.
+std::string OneLine(const char* text) {
+  std::string line(text);
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
 // The library answers from its files only when it finds them; asking for the Sun and the Moon
-// (two different files) at one date tells whether they are there.
-bool DataFilesFound() {
+// (two different files) at one date tells whether they are there. When they are not, its
+// message (a file not found, or found and damaged) goes to `message`, and `error` tells
+// whether it was an error rather than a fall-back.
+bool DataFilesFound(std::string& message, bool& error) {
   const double j2000 = 2451545.0;
   for (int body : {SE_SUN, SE_MOON}) {
     double xx[6] = {};
     char serr[AS_MAXCH] = "";
     const int32 got = swe_calc_ut(j2000, body, SEFLG_SWIEPH, xx, serr);
-    if (got < 0 || (got & SEFLG_SWIEPH) == 0) return false;
+    if (got < 0 || (got & SEFLG_SWIEPH) == 0) {
+      message = OneLine(serr);
+      error = got < 0;
+      return false;
+    }
   }
   return true;
 }
@@ -46,18 +67,68 @@ std::string DataDirectory() {
   return slash == std::string::npos ? path : path.substr(0, slash);
 }
 
+// Hands the library the folders to search. It takes SE_EPHE_PATH over any path it is handed
+// whenever the variable rules, so then the variable holds the path for the call and gets
+// its value back after it. The ephemeris is chosen before any thread starts (the programs
+// ask for their note first), so nothing reads the environment meanwhile.
+void HandSearchPath(const std::string& path) {
+  const char* environment = std::getenv(kSearchPathVariable);
+  if (!EnvironmentPathRules(environment)) {
+    swe_set_ephe_path(path.c_str());
+    return;
+  }
+  const std::string saved = environment;
+  setenv(kSearchPathVariable, path.c_str(), 1);
+  swe_set_ephe_path(path.c_str());
+  setenv(kSearchPathVariable, saved.c_str(), 1);
+}
+
+// The first folder searched that holds a data file, or empty.
+std::string FolderWithDataFiles(const std::vector<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    if (HoldsDataFile(folder)) return folder;
+  }
+  return "";
+}
+
+std::string JoinedNotes(const std::string& first, const std::string& second) {
+  if (first.empty()) return second;
+  if (second.empty()) return first;
+  return first + "; " + second;
+}
+
 Ephemeris ChooseEphemeris() {
-  // A null path lets the library take SE_EPHE_PATH from the environment or its default.
-  swe_set_ephe_path(nullptr);
+  const std::vector<std::string> folders =
+      SearchFolders(LibrarySearchPath(std::getenv(kSearchPathVariable), SE_EPHE_PATH));
+  const CheckedFolders checked = CheckSearchFolders(folders);
+  Ephemeris e;
+  if (checked.leftOut.empty()) {
+    // A null path lets the library take SE_EPHE_PATH from the environment or its default.
+    swe_set_ephe_path(nullptr);
+  } else {
+    HandSearchPath(JoinSearchFolders(checked.kept));
+    e.note = LeftOutNote(checked.leftOut);
+  }
   char version[AS_MAXCH] = "";
   swe_version(version);
-  Ephemeris e;
   e.name = std::string("Swiss Ephemeris ") + version;
-  if (DataFilesFound()) {
+  std::string message;
+  bool error = false;
+  if (DataFilesFound(message, error)) {
     e.flag = SEFLG_SWIEPH;
     e.name += ", data files in " + DataDirectory();
+    return e;
+  }
+  e.flag = SEFLG_MOSEPH;
+  // Data files that are there but give nothing at J2000 (damaged, cut short, unreadable)
+  // leave every chart to the analytical ephemeris; that is said, not just done.
+  const std::string unused = FolderWithDataFiles(checked.kept);
+  if (error || !unused.empty()) {
+    e.name += ", built-in analytical ephemeris (data files not usable)";
+    const std::string where = unused.empty() ? "" : " in " + unused;
+    e.note = JoinedNotes(e.note, "ephemeris data files" + where + " not used (" + message +
+                                     "); positions from the built-in analytical ephemeris");
   } else {
-    e.flag = SEFLG_MOSEPH;
     e.name += ", built-in analytical ephemeris (no data files found)";
   }
   return e;
@@ -74,16 +145,6 @@ ChartResult Failure(ChartStatus status, std::string text) {
   result.status = status;
   result.message = std::move(text);
   return result;
-}
-
-// The library's messages can span lines; the programs print one.
-std::string OneLine(const char* text) {
-  std::string line(text);
-  for (char& c : line) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  return line;
 }
 
 BodyMotion Motion(double speed) {
@@ -136,8 +197,8 @@ std::string_view PreciseEphemerisName() {
   return CurrentEphemeris().name;
 }
 
-std::string PreciseVersionNote() {
-  return "Precise positions (--precise): " + std::string(PreciseEphemerisName()) + "\n";
+std::string_view PreciseEphemerisNote() {
+  return CurrentEphemeris().note;
 }
 
 bool PreciseUsesDataFiles() {

@@ -25,11 +25,15 @@ ChartResult ComputePreciseChart(const ChartInput& input);
 
 // The library's version and which of its ephemerides the charts use: its data files when they
 // are installed (SE_EPHE_PATH, else Debian's /usr/share/libswe/ephe), its built-in analytical
-// ephemeris otherwise.
+// ephemeris otherwise. The first call chooses, and may set SE_EPHE_PATH for a moment (see
+// PreciseEphemerisNote): make it before any thread starts.
 std::string_view PreciseEphemerisName();
 
-// "Precise positions (--precise): <PreciseEphemerisName>" and a line end, for --version.
-std::string PreciseVersionNote();
+// What the user should know about the choice, one line, empty when nothing: the folders of
+// the search path left out because a name the library may open there is no regular file
+// (the library is handed the others, in their order), and data files that are there but not
+// used. It may hold any bytes of the folder names.
+std::string_view PreciseEphemerisNote();
 
 // True when the data files are in use.
 bool PreciseUsesDataFiles();

@@ -1,8 +1,8 @@
 // The animated chart program's command line: its help text, --precise and --utc-offset.
 #include "chartanim/options.h"
 
-#include "astrocore/precise_chart.h"
 #include "cmdline/chart_options.h"
+#include "cmdline/precise_note.h"
 
 namespace chartanim {
 
@@ -52,7 +52,7 @@ cmdline::CommandLine<AnimationOptions> ReadAnimationOptions(int argc, char* cons
                                   .help = kHelp,
                                   .headless = {.keysExample = "32,32,27"},
                                   .exitStatus = {kFailures, kWrongUse},
-                                  .versionNote = astrocore::PreciseVersionNote};
+                                  .versionNote = cmdline::PreciseVersionText};
   return cmdline::ReadCommandLine<AnimationOptions>(argc, argv, text, kOptions, out, err);
 }
 

@@ -4,8 +4,10 @@
 
 #include <string_view>
 
+#include "astrocore/chart_source.h"
 #include "chartanim/dialogue.h"
 #include "chartanim/frame_loop.h"
+#include "cmdline/precise_note.h"
 #include "programrun/run_end.h"
 
 namespace chartanim {
@@ -20,6 +22,11 @@ int ReportNoChart(const console::Console& con, std::string_view message) {
 }  // namespace
 
 int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOptions& options) {
+  // The ephemeris is chosen here, before the window's threads start, and a note about it
+  // comes before anything else.
+  if (options.chartSource == astrocore::ChartSource::kEphemeris) {
+    cmdline::ReportPreciseNote(con.err, kProgramName);
+  }
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   AnimationClock clock = ReadAnimationClock(con);
   if (console::InputEndedOnTerminal(con)) return 1;

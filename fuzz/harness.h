@@ -9,6 +9,7 @@
 //   console_targets.h  console_numbers, console_lines
 //   program_targets.h  natalchart, chartanim, biorhythm, planetarium
 //   chart_targets.h    compute_chart
+//   settings_targets.h key_script, driver_name, escape_bytes
 // and below, the table of targets by name (the names of the build's fuzz_<name> programs and
 // of the corpus folders).
 #pragma once
@@ -23,6 +24,7 @@
 #include "fuzz/console_targets.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/program_targets.h"
+#include "fuzz/settings_targets.h"
 
 namespace fuzzharness {
 
@@ -39,6 +41,9 @@ inline constexpr Target kTargets[] = {
     {"biorhythm", FuzzBiorhythm},
     {"planetarium", FuzzPlanetarium},
     {"compute_chart", FuzzComputeChart},
+    {"key_script", FuzzKeyScript},
+    {"driver_name", FuzzDriverName},
+    {"escape_bytes", FuzzEscapeBytes},
 };
 
 // The target of that name; aborts when there is none, so a misnamed build fails at once.

@@ -2,8 +2,8 @@
 // --save.
 #include "natalchart/options.h"
 
-#include "astrocore/precise_chart.h"
 #include "cmdline/chart_options.h"
+#include "cmdline/precise_note.h"
 
 namespace natalchart {
 
@@ -60,7 +60,7 @@ cmdline::CommandLine<NatalOptions> ReadNatalOptions(int argc, char* const argv[]
                                   .help = kHelp,
                                   .headless = {.keysExample = "32,32,0,75"},
                                   .exitStatus = {kFailures, kWrongUse},
-                                  .versionNote = astrocore::PreciseVersionNote};
+                                  .versionNote = cmdline::PreciseVersionText};
   return cmdline::ReadCommandLine<NatalOptions>(argc, argv, text, kOptions, out, err);
 }
 

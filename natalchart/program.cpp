@@ -6,6 +6,7 @@
 
 #include "astrocore/chart_source.h"
 #include "chartquestions/chart_questions.h"
+#include "cmdline/precise_note.h"
 #include "natalchart/grid_screens.h"
 #include "natalchart/place.h"
 #include "natalchart/report.h"
@@ -71,6 +72,11 @@ void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart
 }
 
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options) {
+  // The ephemeris is chosen here, before the window's threads start, and a note about it
+  // comes before anything else.
+  if (options.chartSource == astrocore::ChartSource::kEphemeris) {
+    cmdline::ReportPreciseNote(con.err, kProgramName);
+  }
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   const astrocore::ChartInput input = ReadChartInput(con, options);
   if (console::InputEndedOnTerminal(con)) return 1;

@@ -26,9 +26,9 @@ Options:
 Example:
   planetarium --birth-date=1975-11-05
 
-Keys in the window: left/right arrow one day back/on, up/down arrow one lunar month back/on,
-Ctrl+left/right one hour, [ and ] one year, * zoom in, / zoom out, r back to the clock;
-Esc ends.
+Keys in the window: left/right arrow one day back/on, up/down arrow one sidereal month
+back/on, Ctrl+left/right one hour, [ and ] one year, * zoom in, / zoom out, r back to the
+clock; Esc ends.
 )";
 
 constexpr std::string_view kFailures[] = {cmdline::kNoWindow};

@@ -17,8 +17,9 @@ int RunPlanetarium(wingraph::Device& dev, const PlanetariumOptions& options) {
   do {
     DrawFrame(dev, state);
   } while (PollKey(dev, state) == KeyOutcome::kContinue);
+  const int status = wingraph::SnapshotFailed(dev) ? 1 : 0;
   wingraph::CloseGraph(dev);
-  return 0;
+  return status;
 }
 
 }  // namespace planetarium

@@ -5,6 +5,8 @@ namespace programrun {
 
 int EndRun(console::Console& con, wingraph::Device& dev, std::string_view program,
            fileset::FileSet& files) {
+  // Asked before the window closes, which ends the scripted run's driver.
+  const bool snapshotFailed = wingraph::SnapshotFailed(dev);
   wingraph::CloseGraph(dev);
   console::Flush(con);  // the last output's failure, if any, shows here
   console::ReportInputFailure(con, program);
@@ -18,7 +20,7 @@ int EndRun(console::Console& con, wingraph::Device& dev, std::string_view progra
     fileset::DiscardFiles(files);
   }
   if (!files.failure.empty()) console::ReportError(con, program, files.failure);
-  return wentWell && files.failure.empty() ? 0 : 1;
+  return wentWell && files.failure.empty() && !snapshotFailed ? 0 : 1;
 }
 
 int EndRun(console::Console& con, wingraph::Device& dev, std::string_view program) {

@@ -18,7 +18,8 @@ namespace programrun {
 // written (the set's failure). They wait until now so that none keeps the screens from
 // being shown. The saved files go into their folder together only when none of these
 // happened; otherwise the folder keeps what it held. Returns the exit status: 1 after any
-// of them, else 0.
+// of them or after a snapshot of a scripted run that could not be written
+// (wingraph::SnapshotFailed), else 0.
 int EndRun(console::Console& con, wingraph::Device& dev, std::string_view program,
            fileset::FileSet& files);
 // The same for a run that saves nothing.

@@ -87,6 +87,8 @@ class Driver {
   virtual int ReadKey(const Device& dev) = 0;
   virtual bool KeyPressed(const Device& dev) = 0;
   virtual void Close() = 0;
+  // Whether a snapshot of a scripted run could not be written.
+  virtual bool SnapshotFailed() const { return false; }
 };
 
 // The driver of scripted runs: keys from a WINGRAPH_KEYS text, snapshots into a folder

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "wingraph/font.h"
+#include "wingraph/held_stderr.h"
 #include "wingraph/sanitizer.h"
 #include "wingraph/wingraph.h"
 
@@ -84,6 +85,18 @@ bool FindFontFile(int font, FontFile& found, std::string& notes) {
   return false;
 }
 
+// fontconfig reads its configuration files once, the first time a font is looked for: on
+// the program's thread (before the warm-up thread starts, or in a headless run when it first
+// draws text), with standard error held, since its warnings about those files would land in
+// a question or beside the program's own lines.
+bool LoadFontConfiguration() {
+  static const bool loaded = [] {
+    const HeldStderr held;
+    return FcInit() != FcFalse;
+  }();
+  return loaded;
+}
+
 class FontStore {
  public:
   // A warm-up still running at exit finishes before the store goes.
@@ -104,6 +117,7 @@ class FontStore {
 
   void StartWarmUp() {
     std::call_once(warmUpStarted_, [this] {
+      LoadFontConfiguration();
       warmUp_ = std::thread([this] {
         for (const FontSize& set : kWarmUpSets) Get(set.font, set.size);
       });
@@ -116,7 +130,7 @@ class FontStore {
       triedFace_[font] = true;
       if (!library_ && FT_Init_FreeType(&library_) != 0) library_ = nullptr;
       FontFile file;
-      if (library_ && FcInit() && FindFontFile(font, file, pendingNotes_)) {
+      if (library_ && LoadFontConfiguration() && FindFontFile(font, file, pendingNotes_)) {
         if (FT_New_Face(library_, file.path.c_str(), file.index, &faces_[font]) != 0) {
           pendingNotes_ += "wingraph: cannot load font file " + file.path + "\n";
           faces_[font] = nullptr;

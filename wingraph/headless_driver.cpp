@@ -1,60 +1,31 @@
 // The driver of scripted runs: no window; keys come from a script and each key read first
 // saves the shown page, so a test sees what a user would have seen at that moment.
-#include <cctype>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "textcore/escaped_bytes.h"
 #include "wingraph/driver.h"
+#include "wingraph/settings.h"
 
 namespace wingraph {
 
 namespace {
 
-constexpr int kFramePasses = -1;  // the "." token: one KeyPressed call answers false
-
-std::string Trim(std::string_view text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-  return std::string(text.substr(first, last - first));
-}
-
-// A decimal code 0..255, "." or nothing (an empty or malformed token is skipped).
-bool ParseToken(const std::string& token, int& value) {
-  if (token == ".") {
-    value = kFramePasses;
-    return true;
-  }
-  if (token.empty() || token.size() > 3) return false;
-  int code = 0;
-  for (char c : token) {
-    if (c < '0' || c > '9') return false;
-    code = code * 10 + (c - '0');
-  }
-  if (code > 255) return false;
-  value = code;
-  return true;
-}
-
 class HeadlessDriver final : public Driver {
  public:
   HeadlessDriver(std::string_view keys, std::string snapshotDir)
       : snapshotDir_(std::move(snapshotDir)) {
-    std::size_t start = 0;
-    while (start <= keys.size()) {
-      std::size_t comma = keys.find(',', start);
-      if (comma == std::string_view::npos) comma = keys.size();
-      const std::string token = Trim(keys.substr(start, comma - start));
-      int value = 0;
-      if (ParseToken(token, value)) {
-        script_.push_back(value);
-      } else if (!token.empty()) {
-        std::fprintf(stderr, "wingraph: WINGRAPH_KEYS: ignoring \"%s\" (not 0-255 or .)\n",
-                     token.c_str());
-      }
-      start = comma + 1;
+    KeyScript script = ReadKeyScript(keys);
+    script_.assign(script.codes.begin(), script.codes.end());
+    if (!script.problem.empty()) std::fprintf(stderr, "wingraph: %s\n", script.problem.c_str());
+    // The folder is made as --save makes its own; when that fails, the first snapshot that
+    // cannot be written says so.
+    if (!snapshotDir_.empty()) {
+      std::error_code ignored;
+      std::filesystem::create_directories(snapshotDir_, ignored);
     }
   }
 
@@ -78,22 +49,25 @@ class HeadlessDriver final : public Driver {
 
   void Close() override {}
 
+  bool SnapshotFailed() const override { return snapshotFailed_; }
+
  private:
   void SaveSnapshot(const Device& dev) {
     if (snapshotDir_.empty()) return;
     char name[32];
     std::snprintf(name, sizeof name, "/screen-%03d.png", ++snapshotCount_);
     const std::string path = snapshotDir_ + name;
-    if (!SavePagePng(dev, dev.state.visualPage, path) && !reportedFailure_) {
-      std::fprintf(stderr, "wingraph: cannot write %s\n", path.c_str());
-      reportedFailure_ = true;
+    if (!SavePagePng(dev, dev.state.visualPage, path) && !snapshotFailed_) {
+      const std::string shown = textcore::EscapeBytes(path, textcore::KeptBytes::kAllButControls);
+      std::fprintf(stderr, "wingraph: cannot write %s\n", shown.c_str());
+      snapshotFailed_ = true;
     }
   }
 
   std::deque<int> script_;
   std::string snapshotDir_;
   int snapshotCount_ = 0;
-  bool reportedFailure_ = false;
+  bool snapshotFailed_ = false;  // the first failure is said at once, later ones not
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "wingraph/driver.h"
 #include "wingraph/font.h"
+#include "wingraph/settings.h"
 
 namespace wingraph {
 
@@ -21,14 +22,6 @@ std::string EnvText(const char* name) {
   return value ? std::string(value) : std::string();
 }
 
-bool IsWindowDriver(const std::string& driverName) {
-  return driverName.empty() || driverName == "window";
-}
-
-std::string UnknownDriverReason(const std::string& driverName) {
-  return "unknown WINGRAPH_DRIVER \"" + driverName + "\" (use \"window\" or \"headless\")";
-}
-
 }  // namespace
 
 Device MakeMemoryDevice(int width, int height) {
@@ -41,8 +34,9 @@ Device MakeMemoryDevice(int width, int height) {
 
 bool PrepareGraph(std::string& reason) {
   const std::string driverName = EnvText("WINGRAPH_DRIVER");
-  if (driverName == "headless") return true;
-  if (!IsWindowDriver(driverName)) {
+  const DriverKind kind = DriverNamed(driverName);
+  if (kind == DriverKind::kHeadless) return true;
+  if (kind == DriverKind::kUnknown) {
     reason = UnknownDriverReason(driverName);
     return false;
   }
@@ -69,9 +63,10 @@ bool InitGraph(Device& dev, int /*driver*/, int mode, std::string_view title) {
   const int height = mode == kMode800x600 ? 600 : 480;
   dev = MakeMemoryDevice(width, height);
   const std::string driverName = EnvText("WINGRAPH_DRIVER");
-  if (driverName == "headless") {
+  const DriverKind kind = DriverNamed(driverName);
+  if (kind == DriverKind::kHeadless) {
     dev.driver = MakeHeadlessDriver(EnvText("WINGRAPH_KEYS"), EnvText("WINGRAPH_SNAPSHOTS"));
-  } else if (!IsWindowDriver(driverName)) {
+  } else if (kind == DriverKind::kUnknown) {
     std::fprintf(stderr, "wingraph: %s\n", UnknownDriverReason(driverName).c_str());
     return false;
   } else {
@@ -90,6 +85,10 @@ void CloseGraph(Device& dev) {
   if (!dev.driver) return;
   dev.driver->Close();
   dev.driver.reset();
+}
+
+bool SnapshotFailed(const Device& dev) {
+  return dev.driver && dev.driver->SnapshotFailed();
 }
 
 bool IsGraphOpen(const Device& dev) {

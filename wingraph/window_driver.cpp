@@ -20,7 +20,8 @@
 //   6. Window thread: SDL and the window opened, and shut down.
 //   7. Window thread: the loop, its events and the painting.
 //   8. The state each thread owns and the state they share.
-//   9. The prepared window thread and the entry points.
+//   9. The prepared window thread and the entry points, which hold standard error aside
+//      while the libraries start (held_stderr.h).
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <poll.h>
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "wingraph/driver.h"
+#include "wingraph/held_stderr.h"
 #include "wingraph/sanitizer.h"
 
 #if defined(WINGRAPH_ASAN)
@@ -306,12 +308,23 @@ class WindowDriver final : public Driver {
     // Video starts before the questions; the screen saver is held off only once the window
     // is there, as it always was.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SDL's own log lines would stand beside the program's; what went wrong comes back
+    // through SDL_GetError instead.
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
     // Without a display SDL would fall back to an invisible off-screen driver (or print
     // connection noise); only an explicit SDL_VIDEODRIVER choice is taken as it is.
     const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    const bool x11 = std::getenv("DISPLAY") != nullptr;
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!driverChosen && !x11 && !wayland) {
       Fail("no display: DISPLAY is not set");
       return false;
+    }
+    // SDL tries its video drivers in turn, and one without its display complains on its own
+    // (Wayland's client library without XDG_RUNTIME_DIR, for one): where only one display
+    // is named, only its driver is tried.
+    if (!driverChosen && x11 != wayland) {
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       Fail("no display", SDL_GetError());
@@ -523,6 +536,13 @@ PreparedSystem& Prepared() {
   return prepared;
 }
 
+// A failure's reason with the first line the libraries wrote meanwhile, which may say more
+// than SDL's error (the rest of what they wrote is dropped).
+void AddLibraryLine(std::string& reason, const HeldStderr& held) {
+  const std::string line = held.FirstLine();
+  if (!line.empty()) reason += "; " + line;
+}
+
 }  // namespace
 
 bool PrepareWindowSystem(std::string& reason) {
@@ -530,7 +550,11 @@ bool PrepareWindowSystem(std::string& reason) {
   std::lock_guard lock(prepared.mutex);
   if (prepared.driver) return true;
   auto driver = std::make_shared<WindowDriver>();
-  if (!driver->StartSystem(reason)) return false;
+  const HeldStderr held;
+  if (!driver->StartSystem(reason)) {
+    AddLibraryLine(reason, held);
+    return false;
+  }
   prepared.driver = std::move(driver);
   return true;
 }
@@ -543,11 +567,18 @@ std::shared_ptr<Driver> OpenWindowDriver(int width, int height, std::string_view
     std::lock_guard lock(prepared.mutex);
     driver = std::move(prepared.driver);
   }
+  const HeldStderr held;
   if (!driver) {
     driver = std::make_shared<WindowDriver>();
-    if (!driver->StartSystem(reason)) return nullptr;
+    if (!driver->StartSystem(reason)) {
+      AddLibraryLine(reason, held);
+      return nullptr;
+    }
   }
-  if (!driver->OpenWindow(width, height, title, reason)) return nullptr;
+  if (!driver->OpenWindow(width, height, title, reason)) {
+    AddLibraryLine(reason, held);
+    return nullptr;
+  }
   return driver;
 }
 

@@ -138,6 +138,9 @@ bool PrepareGraphFor(std::string_view program);
 // and the program ends with status 1; no window is open then.
 [[nodiscard]] bool InitGraph(Device& dev, int driver, int mode, std::string_view title);
 void CloseGraph(Device& dev);
+// Whether the headless driver could not write a snapshot into WINGRAPH_SNAPSHOTS (it said so
+// in one line then); asked before CloseGraph, so the run can end with status 1.
+bool SnapshotFailed(const Device& dev);
 // Whether InitGraph has opened a window (or the headless driver) that CloseGraph has not
 // closed yet; without one, key reads never wait.
 bool IsGraphOpen(const Device& dev);

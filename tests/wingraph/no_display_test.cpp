@@ -73,4 +73,31 @@ TEST(NoDisplay, HeadlessDriverRunsTheDialogueAsBefore) {
   }
 }
 
+// A display that is named but not there: the libraries under the window complain on their
+// own (the Wayland client without XDG_RUNTIME_DIR, for one), yet the program says it once.
+TEST(NoDisplay, ADisplayNamedButAbsentIsStillOneLine) {
+  const std::vector<std::string> namedDisplays[] = {
+      {"DISPLAY=:65000"},
+      {"WAYLAND_DISPLAY=wayland-65000"},
+      {"DISPLAY=:65000", "WAYLAND_DISPLAY=wayland-65000"},
+  };
+  for (const Program& program : kPrograms) {
+    for (const std::vector<std::string>& displays : namedDisplays) {
+      SCOPED_TRACE(std::string(program.name) + ", " + displays.back());
+      const astrotest::ProgramRun run = astrotest::RunProgram(
+          {.command = {program.exe},
+           .input = program.answers,
+           .driver = std::nullopt,
+           .environment = displays,
+           .unset = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}});
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_TRUE(run.err.starts_with(std::string(program.name) +
+                                      ": cannot open the graphics window (no display"))
+          << run.err;
+      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    }
+  }
+}
+
 }  // namespace
