@@ -1,6 +1,8 @@
 // The end of a program's run; see run_end.h.
 #include "programrun/run_end.h"
 
+#include "textcore/escaped_bytes.h"
+
 namespace programrun {
 
 int EndRun(console::Console& con, wingraph::Device& dev, std::string_view program,
@@ -19,7 +21,11 @@ int EndRun(console::Console& con, wingraph::Device& dev, std::string_view progra
   } else {
     fileset::DiscardFiles(files);
   }
-  if (!files.failure.empty()) console::ReportError(con, program, files.failure);
+  // The path is the user's own words: shown escaped, as every value a line quotes.
+  if (!files.failure.empty()) {
+    console::ReportError(
+        con, program, textcore::EscapeBytes(files.failure, textcore::KeptBytes::kAllButControls));
+  }
   return wentWell && files.failure.empty() && !snapshotFailed ? 0 : 1;
 }
 
