@@ -1,3 +1,5 @@
+// The angle helpers every step of the chart uses: dot notation to decimal degrees, the
+// reduction into one turn, and the arc cosine, tangent and direction angle with their guards.
 #include "astrocore/angles.h"
 
 #include <cmath>

@@ -1,9 +1,11 @@
+// ComputeChart: the instant, the house frame, the Moon, the Sun, the planets, the chart
+// points, the houses of the bodies and the aspects, in that order.
 #include "astrocore/chart.h"
 
 #include "astrocore/angles.h"
+#include "astrocore/aspects.h"
 #include "astrocore/chart_time.h"
 #include "astrocore/houses.h"
-#include "astrocore/orbs.h"
 #include "astrocore/planets.h"
 #include "astrocore/sun_moon.h"
 

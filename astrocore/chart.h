@@ -37,12 +37,24 @@ inline constexpr std::array<std::string_view, kBodyCount + 1> BodyName = {
     "Jupiter", "Saturn", "Uranus", "Neptun", "Pluton",    "Ascendent",
     "Mijlocul cerului", "Vertex", "Crugul Lunii", "Partea norocului"};
 
-// Sign names, index 1..12, in the code-page-437 bytes of the programs.
-inline constexpr std::array<std::string_view, kSignCount + 1> SignName = {
-    "",          "Berbec", "Taur",        "Gemeni",   "Rac",        "Leu",    "Fecioar\x85",
-    "Balant\x85", "Scorpion", "S\x85get\x85tor", "Capricorn", "V\x85rs\x85tor", "Pesti"};
-
 // clang-format on
+
+// The planets (the Sun and the Moon counted among them) come first and are drawn as symbols;
+// the chart points after them are written as two letters.
+inline constexpr int kFirstPlanet = kSun;
+inline constexpr int kLastPlanet = kPluto;
+inline constexpr int kFirstChartPoint = kAscendant;
+inline constexpr int kLastChartPoint = kPartOfFortune;
+inline constexpr int kChartPointCount = kLastChartPoint - kFirstChartPoint + 1;
+
+// Whether a body number is one of the planets, kFirstPlanet..kLastPlanet.
+constexpr bool IsPlanet(int body) {
+  return body >= kFirstPlanet && body <= kLastPlanet;
+}
+// Whether a body number is one of the chart points, kFirstChartPoint..kLastChartPoint.
+constexpr bool IsChartPoint(int body) {
+  return body >= kFirstChartPoint && body <= kLastChartPoint;
+}
 
 // The apparent direction of a body along the zodiac; the angles and points count as direct.
 enum class BodyMotion { kDirect, kRetrograde };

@@ -1,3 +1,5 @@
+// The instant of a chart: the day number of the date, universal time, centuries since 1900,
+// the local sidereal time and that time as the report shows it.
 #include "astrocore/chart_time.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The house frame and what follows from it: the Midheaven, the Ascendant, the Vertex, the
+// twelve cusps found by iteration, the mean node, the Part of Fortune and each body's house.
 #include "astrocore/houses.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Mean elliptic orbits: a table row's elements as polynomials in time, and Kepler's equation
+// solved for the heliocentric position of the row's body.
 #include "astrocore/orbits.h"
 
 #include <cmath>
@@ -52,7 +54,7 @@ OrbitPosition SolveOrbit(const OrbitRow& row, double T) {
 }
 
 OrbitPosition EarthOrbit(double T) {
-  return SolveOrbit(OrbitalElements[1], T);
+  return SolveOrbit(OrbitalElements[kEarthRow], T);
 }
 
 }  // namespace astrocore

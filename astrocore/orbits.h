@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "astrocore/chart.h"
+
 namespace astrocore {
 
 // Sixteen numbers of one orbit, each element a polynomial x0 + x1 T + x2 T^2 in the
@@ -28,10 +30,20 @@ enum OrbitColumn : int {
   kI2,  // inclination, degrees
 };
 
-// Row 1 is the Earth (for the Sun), rows 2 to 9 are bodies 3 to 10; row 0 is unused.
+// The Earth's row gives the Sun; every other planet with an orbit has the row before its body
+// number.
+inline constexpr int kEarthRow = 1;
+inline constexpr int kFirstOrbitBody = kMercury;
+inline constexpr int kLastOrbitBody = kPluto;
+// The row of OrbitalElements of a body kFirstOrbitBody..kLastOrbitBody.
+constexpr int OrbitRowOf(int body) {
+  return body - 1;
+}
+
+// Row 1 is the Earth, rows 2 to 9 are Mercury to Pluto; row 0 is unused.
 // Columns: M0 M1 M2, e0 e1 e2, a, w0 w1 w2, N0 N1 N2, i0 i1 i2.
 // clang-format off
-inline constexpr std::array<OrbitRow, 10> OrbitalElements = {{
+inline constexpr std::array<OrbitRow, OrbitRowOf(kLastOrbitBody) + 1> OrbitalElements = {{
     {},
     {358.47584, 35999.0498, -0.00015, 0.016751, -0.000041, 0, 1.00000013, 101.22083, 1.71918, 0.00045, 0, 0, 0, 0, 0, 0},
     {102.27938, 149472.515, 0, 0.205614, 0.00002, 0, 0.387098, 28.75375, 0.37028, 0.00012, 47.14594, 1.1852, 0.00017, 7.00288, 0.00186, -0.00001},

@@ -1,3 +1,5 @@
+// Mercury to Pluto seen from the Earth: geocentric longitudes from the mean orbits and the
+// direction of motion by the stationary-point rule.
 #include "astrocore/planets.h"
 
 #include <cmath>
@@ -9,9 +11,8 @@ namespace astrocore {
 void PlanetLongitudes(double T, const OrbitPosition& earth, ChartRecord& chart) {
   const double sqrtRE = std::sqrt(earth.r);
   const double sqrtRE3 = std::sqrt(earth.r * earth.r * earth.r);
-  for (int row = 2; row <= 9; ++row) {
-    const int body = row + 1;
-    const OrbitPosition pos = SolveOrbit(OrbitalElements[row], T);
+  for (int body = kFirstOrbitBody; body <= kLastOrbitBody; ++body) {
+    const OrbitPosition pos = SolveOrbit(OrbitalElements[OrbitRowOf(body)], T);
 
     const double sqrtR = std::sqrt(pos.r);
     const double K =

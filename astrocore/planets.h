@@ -7,7 +7,7 @@
 
 namespace astrocore {
 
-// Fills bodyLongitude and bodyMotion of bodies 3 to 10.
+// Fills bodyLongitude and bodyMotion of the bodies kFirstOrbitBody to kLastOrbitBody.
 void PlanetLongitudes(double T, const OrbitPosition& earth, ChartRecord& chart);
 
 }  // namespace astrocore

@@ -1,3 +1,5 @@
+// The chart from the ephemeris library: its data files or its analytical mode chosen once,
+// the bodies, angles and cusps asked of it, and the rest by the rules of ComputeChart.
 #include "astrocore/precise_chart.h"
 
 #include <swephexp.h>
@@ -7,9 +9,9 @@
 #include <utility>
 
 #include "astrocore/angles.h"
+#include "astrocore/aspects.h"
 #include "astrocore/chart_time.h"
 #include "astrocore/houses.h"
-#include "astrocore/orbs.h"
 #include "astrocore/sun_moon.h"
 
 namespace astrocore {
@@ -67,9 +69,10 @@ const Ephemeris& CurrentEphemeris() {
   return ephemeris;
 }
 
-PreciseChartResult Failure(std::string text) {
-  PreciseChartResult result;
-  result.error = std::move(text);
+ChartResult Failure(ChartStatus status, std::string text) {
+  ChartResult result;
+  result.status = status;
+  result.message = std::move(text);
   return result;
 }
 
@@ -141,28 +144,35 @@ bool PreciseUsesDataFiles() {
   return CurrentEphemeris().flag == SEFLG_SWIEPH;
 }
 
-PreciseChartResult ComputePreciseChart(const ChartInput& input) {
+ChartResult ComputePreciseChart(const ChartInput& input) {
   const ChartTime time = ComputeChartTime(input);
   // The instant of ComputeChart: the day number belongs to noon of the typed date.
   const double jdUt = time.dayNumber - 0.5 + time.universalTime / 24;
   if (!(jdUt >= kPreciseFirstDay && jdUt <= kPreciseLastDay)) {
-    return Failure("date outside the ephemeris range (years -3000 to 3000)");
+    return Failure(ChartStatus::kDateOutOfRange,
+                   "date outside the ephemeris range (years -3000 to 3000)");
   }
   const double latitude = DotMinutesToDecimal(input.placeLatitude);
   const double longitude = DotMinutesToDecimal(input.placeLongitude);
   if (!(std::fabs(latitude) <= 90)) {
-    return Failure("place outside the globe (latitude beyond 90 degrees)");
+    return Failure(ChartStatus::kPlaceOffTheGlobe,
+                   "place outside the globe (latitude beyond 90 degrees)");
   }
-  if (!std::isfinite(longitude)) return Failure("place outside the globe (longitude not finite)");
+  if (!std::isfinite(longitude)) {
+    return Failure(ChartStatus::kPlaceOffTheGlobe,
+                   "place outside the globe (longitude not finite)");
+  }
   int32 flag = CurrentEphemeris().flag;
 
-  PreciseChartResult result;
+  ChartResult result;
   ChartRecord& chart = result.chart;
   chart.input = input;
   chart.bodyMotion.fill(BodyMotion::kDirect);
 
-  if (!BodyPositions(jdUt, flag, chart, result.error)) {
-    return Failure("no precise positions for this date (" + result.error + ")");
+  std::string libraryError;
+  if (!BodyPositions(jdUt, flag, chart, libraryError)) {
+    return Failure(ChartStatus::kNoPositions,
+                   "no precise positions for this date (" + libraryError + ")");
   }
 
   // The library counts east positive; without SEFLG_NONUT it takes the apparent sidereal time
@@ -170,7 +180,7 @@ PreciseChartResult ComputePreciseChart(const ChartInput& input) {
   LibraryHouses houses;
   swe_houses_ex(jdUt, flag, latitude, ReduceDegrees(-longitude), 'P', houses.cusps, houses.ascmc);
   if (!AllFinite(houses.cusps + 1, kHouseCount) || !AllFinite(houses.ascmc, SE_VERTEX + 1)) {
-    return Failure("no houses for this place and date");
+    return Failure(ChartStatus::kNoHouses, "no houses for this place and date");
   }
   for (int h = 1; h <= kHouseCount; ++h) chart.houseCusp[h] = ReduceDegrees(houses.cusps[h]);
   chart.bodyLongitude[kAscendant] = ReduceDegrees(houses.ascmc[SE_ASC]);
@@ -187,13 +197,8 @@ PreciseChartResult ComputePreciseChart(const ChartInput& input) {
   chart.siderealTime = SiderealTimeText(ReduceDegrees(houses.ascmc[SE_ARMC]));
   BodyHouses(chart);
   FindAspects(chart);
-  result.ok = true;
+  result.status = ChartStatus::kMade;
   return result;
-}
-
-PreciseChartResult ComputeChosenChart(const ChartInput& input, bool precise) {
-  if (precise) return ComputePreciseChart(input);
-  return {.ok = true, .chart = ComputeChart(input), .error = {}};
 }
 
 }  // namespace astrocore

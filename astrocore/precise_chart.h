@@ -8,15 +8,9 @@
 #include <string_view>
 
 #include "astrocore/chart.h"
+#include "astrocore/chart_source.h"
 
 namespace astrocore {
-
-// Either a chart (ok) or a one-line reason why there is none.
-struct PreciseChartResult {
-  bool ok = false;
-  ChartRecord chart;
-  std::string error;
-};
 
 // The instant (universal time, Julian day) must lie from -3000 January 1 to 3001 January 1,
 // as typed on the charts' calendar (Julian before 15 October 1582): there the library's
@@ -24,13 +18,10 @@ struct PreciseChartResult {
 inline constexpr double kPreciseFirstDay = 625307.5;
 inline constexpr double kPreciseLastDay = 2817152.5;
 
-// Dates outside the range, non-finite input and places beyond the poles give an error. Beyond
-// the polar circles, where Placidus cusps do not exist, the library's equal trisection of the
-// quadrants (Porphyry) takes their place.
-PreciseChartResult ComputePreciseChart(const ChartInput& input);
-
-// The chart from the library when `precise`, else ComputeChart's, which always exists.
-PreciseChartResult ComputeChosenChart(const ChartInput& input, bool precise);
+// Dates outside the range, non-finite input and places beyond the poles give no chart and
+// say why. Beyond the polar circles, where Placidus cusps do not exist, the library's equal
+// trisection of the quadrants (Porphyry) takes their place.
+ChartResult ComputePreciseChart(const ChartInput& input);
 
 // The library's version and which of its ephemerides the charts use: its data files when they
 // are installed (SE_EPHE_PATH, else Debian's /usr/share/libswe/ephe), its built-in analytical

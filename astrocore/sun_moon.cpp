@@ -1,3 +1,5 @@
+// The Moon's longitude from its mean arguments and a sixteen-term series, and the Sun's from
+// the Earth's mean orbit.
 #include "astrocore/sun_moon.h"
 
 #include <cmath>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "astrocore/chart.h"
+#include "astrocore/chart_source.h"
 #include "astrocore/precise_chart.h"
 #include "chartanim/animated_wheel.h"
 #include "chartanim/clock.h"
@@ -39,7 +40,8 @@ void BM_Frame(benchmark::State& state) {
   wingraph::Device dev = wingraph::MakeMemoryDevice(800, 600);
   chartanim::AnimationClock clock = BucharestClock();
   for (auto _ : state) {
-    chartanim::DrawAnimatedWheel(dev, astrocore::ComputeChart(clock.input));
+    chartanim::DrawAnimatedWheel(
+        dev, astrocore::ComputeChosenChart(clock.input, astrocore::ChartSource::kMeanOrbits).chart);
     chartanim::AdvanceClock(clock);
     benchmark::DoNotOptimize(dev.pages[0].data());
     benchmark::ClobberMemory();
@@ -54,7 +56,8 @@ void BM_PreciseFrame(benchmark::State& state) {
   chartanim::AnimationClock clock = BucharestClock();
   state.SetLabel(std::string(astrocore::PreciseEphemerisName()));
   for (auto _ : state) {
-    chartanim::DrawAnimatedWheel(dev, astrocore::ComputePreciseChart(clock.input).chart);
+    chartanim::DrawAnimatedWheel(
+        dev, astrocore::ComputeChosenChart(clock.input, astrocore::ChartSource::kEphemeris).chart);
     chartanim::AdvanceClock(clock);
     benchmark::DoNotOptimize(dev.pages[0].data());
     benchmark::ClobberMemory();

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "planetarium/clock_line.h"
+#include "planetarium/model_time.h"
 #include "planetarium/orbit_model.h"
 #include "planetarium/scene.h"
-#include "planetarium/time_base.h"
 #include "wingraph/wingraph.h"
 
 namespace {

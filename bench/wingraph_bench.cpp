@@ -1,9 +1,9 @@
 // Drawing speed of the graphics layer on an in-memory 800 x 600 page.
-#include "wingraph/wingraph.h"
-
 #include <benchmark/benchmark.h>
 
 #include <string>
+
+#include "wingraph/wingraph.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ BENCHMARK(BM_ClearDevice);
 // A spoke of a chart wheel: about 200 pixels long, at many angles.
 void BM_Line(benchmark::State& state) {
   Device dev = MakeMemoryDevice(800, 600);
-  SetLineStyle(dev, 0, 0, static_cast<int>(state.range(0)));
+  SetLineStyle(dev, kLineSolid, kLineNoPattern, static_cast<int>(state.range(0)));
   int i = 0;
   for (auto _ : state) {
     const int k = i++ % 64;
@@ -41,7 +41,7 @@ BENCHMARK(BM_LineHugeClipped);
 
 void BM_Circle(benchmark::State& state) {
   Device dev = MakeMemoryDevice(800, 600);
-  SetLineStyle(dev, 0, 0, static_cast<int>(state.range(1)));
+  SetLineStyle(dev, kLineSolid, kLineNoPattern, static_cast<int>(state.range(1)));
   const int radius = static_cast<int>(state.range(0));
   for (auto _ : state) Circle(dev, 400, 300, radius);
   benchmark::DoNotOptimize(dev.pages[0].data());
@@ -58,7 +58,7 @@ BENCHMARK(BM_EllipseArc);
 // The short labels of an animated chart frame: two letters, centred, size 2.
 void BM_OutTextXY(benchmark::State& state) {
   Device dev = MakeMemoryDevice(800, 600);
-  SetTextStyle(dev, 0, 0, 2);
+  SetTextStyle(dev, kFontCourierNew, kTextHorizontal, kTextSizeDouble);
   SetTextJustify(dev, kJustifyCentre, kJustifyBottom);
   const std::string text = state.range(0) == 2 ? "MC" : "Data: 12- 3-1990 ora: 14.00";
   OutTextXY(dev, 0, 0, text);  // glyphs are rendered once, before timing

@@ -1,9 +1,11 @@
+// Drawing the biorhythm chart: the frame, the day columns with their date labels, the
+// heading, the legend, the verdicts and the five curves.
 #include "biorhythm/chart_screen.h"
 
 #include <algorithm>
 
 #include "biorhythm/cycles.h"
-#include "calendar/calendar.h"
+#include "calendar/day_names.h"
 #include "wingraph/palette.h"
 
 namespace biorhythm {
@@ -15,36 +17,55 @@ constexpr std::array<std::string_view, 12> kMonthName = {
     "IANUARIE", "FEBRUARIE", "MARTIE",     "APRILIE",   "MAI",       "IUNIE",
     "IULIE",    "AUGUST",    "SEPTEMBRIE", "OCTOMBRIE", "NOIEMBRIE", "DECEMBRIE"};
 
-// Chart geometry; the vertical offsets are taken from maxY, so the chart hangs from the
-// bottom of the window.
-constexpr int kLeft = 40;
-constexpr int kRight = 600;
-constexpr int kLowerOffset = 100;
-constexpr int kUpperOffset = 400;
-constexpr int kLabelBaseOffset = 50;
-constexpr int kColumnWidth = (kRight - kLeft) / kLabelColumns;
-constexpr int kZeroOffset = kLowerOffset + (kUpperOffset - kLowerOffset) / 2;
+// Where the screen's parts stand. The offsets are taken from maxY, so the chart hangs from
+// the bottom of the window; the verdicts and the legend stand at its top.
+struct ChartScreenLayout {
+  int left = 40;              // the chart's left edge
+  int right = 600;            // the chart's right edge
+  int lowerOffset = 100;      // the chart's lower edge, this far above maxY
+  int upperOffset = 400;      // the chart's upper edge, this far above maxY
+  int labelBaseOffset = 50;   // the line under the date labels, this far above maxY
+  int dayNameOffset = 85;     // a column's date labels, bottom edges this far above maxY: day name
+  int dayOffset = 75;         // day of the month
+  int monthOffset = 65;       // month
+  int yearOffset = 55;        // year
+  int headingOffset = 20;     // the heading's bottom edge, this far above maxY
+  int legendBarTop = 65;      // the legend's colour bars, from this y
+  int legendBarBottom = 75;   // to this y
+  int legendTextY = 80;       // the bottom edge of the legend's texts
+  int verdictRowHeight = 10;  // each verdict stands this much lower than the one before
+  int verdictBarLeft = 25;    // a verdict's colour bar, from this x
+  int verdictBarRight = 35;   // to this x
+  int verdictBarHeight = 7;   // and this many pixels down from its row's top
+  int verdictTextX = 40;      // the left edge of a verdict's sentence
+  int verdictTextY = 15;      // the bottom edge of the first sentence
+};
+
+constexpr ChartScreenLayout kLayout{};
+constexpr int kColumnWidth = (kLayout.right - kLayout.left) / kLabelColumns;
+// The zero line of the curves, halfway up the chart.
+constexpr int kZeroOffset = kLayout.lowerOffset + (kLayout.upperOffset - kLayout.lowerOffset) / 2;
 
 constexpr std::array<int, kSeriesCount> kSeriesColor = {wingraph::kLightRed, wingraph::kLightBlue,
                                                         wingraph::kLightGreen, wingraph::kLightCyan,
                                                         wingraph::kWhite};
 
 struct LegendEntry {
-  int x1;
-  int x2;
-  int xt;
+  int x1;  // the colour bar from x1
+  int x2;  // to x2
+  int xt;  // the text's left edge
 };
 constexpr std::array<LegendEntry, kSeriesCount> kLegend = {
     {{40, 50, 73}, {105, 115, 154}, {200, 210, 255}, {305, 315, 361}, {413, 423, 445}}};
 
-constexpr int kSolid = 0;
-constexpr int kSolidFill = 1;
-constexpr int kFont = 0;
-constexpr int kHorizontal = 0;
-constexpr int kTextSize = 2;
-
 int GridX(int i) {
-  return kLeft + kColumnWidth * i;
+  return kLayout.left + kColumnWidth * i;
+}
+
+// Every text of the screen is in the fixed-pitch font at double size.
+void SetScreenTextStyle(wingraph::Device& dev) {
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
 }
 
 std::string_view FirstThree(std::string_view text) {
@@ -52,45 +73,51 @@ std::string_view FirstThree(std::string_view text) {
 }
 
 void DrawFrame(wingraph::Device& dev, int maxY) {
-  wingraph::Rectangle(dev, kLeft, maxY - kLowerOffset, kRight, maxY - kUpperOffset);
-  wingraph::Line(dev, kLeft, maxY - kZeroOffset, kRight, maxY - kZeroOffset);
-  wingraph::Line(dev, kLeft, maxY - kLabelBaseOffset, kRight, maxY - kLabelBaseOffset);
+  const ChartScreenLayout& L = kLayout;
+  wingraph::Rectangle(dev, L.left, maxY - L.lowerOffset, L.right, maxY - L.upperOffset);
+  wingraph::Line(dev, L.left, maxY - kZeroOffset, L.right, maxY - kZeroOffset);
+  wingraph::Line(dev, L.left, maxY - L.labelBaseOffset, L.right, maxY - L.labelBaseOffset);
 }
 
 void DrawDayColumns(wingraph::Device& dev, int maxY,
                     const std::array<LabelColumn, kLabelColumns>& columns) {
+  const ChartScreenLayout& L = kLayout;
   for (int i = 0; i <= kLabelColumns; ++i) {
     wingraph::SetColor(dev, wingraph::kGrey);
-    wingraph::Line(dev, GridX(i), maxY - kLabelBaseOffset, GridX(i), maxY - kUpperOffset);
+    wingraph::Line(dev, GridX(i), maxY - L.labelBaseOffset, GridX(i), maxY - L.upperOffset);
     if (i == kLabelColumns) break;
     const LabelColumn& column = columns[static_cast<std::size_t>(i)];
     const int x = GridX(i) + kColumnWidth / 2;
     wingraph::SetColor(dev, column.sunday ? wingraph::kLightRed : wingraph::kWhite);
-    wingraph::OutTextXY(dev, x, maxY - 85, column.dayName);
-    wingraph::OutTextXY(dev, x, maxY - 75, std::to_string(column.day));
-    wingraph::OutTextXY(dev, x, maxY - 65, column.monthName);
-    wingraph::OutTextXY(dev, x, maxY - 55, std::to_string(column.yearLabel));
+    wingraph::OutTextXY(dev, x, maxY - L.dayNameOffset, column.dayName);
+    wingraph::OutTextXY(dev, x, maxY - L.dayOffset, std::to_string(column.day));
+    wingraph::OutTextXY(dev, x, maxY - L.monthOffset, column.monthName);
+    wingraph::OutTextXY(dev, x, maxY - L.yearOffset, std::to_string(column.yearLabel));
   }
 }
 
 void DrawLegend(wingraph::Device& dev) {
   for (int c = 0; c < kSeriesCount; ++c) {
     const LegendEntry& entry = kLegend[static_cast<std::size_t>(c)];
-    wingraph::SetFillStyle(dev, kSolidFill, kSeriesColor[static_cast<std::size_t>(c)]);
-    wingraph::Bar(dev, entry.x1, 65, entry.x2, 75);
+    wingraph::SetFillStyle(dev, wingraph::kFillSolid, kSeriesColor[static_cast<std::size_t>(c)]);
+    wingraph::Bar(dev, entry.x1, kLayout.legendBarTop, entry.x2, kLayout.legendBarBottom);
     wingraph::SetColor(dev, wingraph::kWhite);
-    wingraph::OutTextXY(dev, entry.xt, 80, kSeriesLabel[static_cast<std::size_t>(c)]);
+    wingraph::OutTextXY(dev, entry.xt, kLayout.legendTextY,
+                        kSeriesLabel[static_cast<std::size_t>(c)]);
   }
 }
 
 void DrawVerdicts(wingraph::Device& dev, const SampleTable& samples) {
+  const ChartScreenLayout& L = kLayout;
   wingraph::SetTextJustify(dev, wingraph::kJustifyLeft, wingraph::kJustifyBottom);
   for (int c = 0; c < kSeriesCount; ++c) {
     const auto series = static_cast<std::size_t>(c);
-    wingraph::SetFillStyle(dev, kSolidFill, kSeriesColor[series]);
-    wingraph::Bar(dev, 25, 10 * c, 35, 10 * c + 7);
+    wingraph::SetFillStyle(dev, wingraph::kFillSolid, kSeriesColor[series]);
+    wingraph::Bar(dev, L.verdictBarLeft, L.verdictRowHeight * c, L.verdictBarRight,
+                  L.verdictRowHeight * c + L.verdictBarHeight);
     wingraph::SetColor(dev, wingraph::kWhite);
-    wingraph::OutTextXY(dev, 40, 15 + 10 * c, VerdictSentence(c, VerdictState(samples[series])));
+    wingraph::OutTextXY(dev, L.verdictTextX, L.verdictTextY + L.verdictRowHeight * c,
+                        VerdictSentence(c, VerdictState(samples[series])));
   }
 }
 
@@ -161,21 +188,23 @@ void DrawBiorhythm(wingraph::Device& dev, const MonthTable& monthLength, std::st
   const SampleTable samples = CycleSamples(DaysLived(birth, current));
   const std::int64_t weekday = WeekdayNumber(current);
 
-  wingraph::SetLineStyle(dev, kSolid, 0, 1);
+  wingraph::SetLineStyle(dev, wingraph::kLineSolid, wingraph::kLineNoPattern,
+                         wingraph::kLineNormal);
   wingraph::SetColor(dev, wingraph::kGrey);
-  wingraph::SetTextStyle(dev, kFont, kHorizontal, kTextSize);
+  SetScreenTextStyle(dev);
   DrawFrame(dev, maxY);
 
   wingraph::SetTextJustify(dev, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
-  wingraph::SetTextStyle(dev, kFont, kHorizontal, kTextSize);
+  SetScreenTextStyle(dev);
   wingraph::SetColor(dev, wingraph::kLightMagenta);
-  wingraph::OutTextXY(dev, maxX / 2, maxY - 20, HeadingText(name, birth, current));
+  wingraph::OutTextXY(dev, maxX / 2, maxY - kLayout.headingOffset,
+                      HeadingText(name, birth, current));
 
-  wingraph::SetTextStyle(dev, kFont, kHorizontal, kTextSize);
+  SetScreenTextStyle(dev);
   DrawDayColumns(dev, maxY, LabelColumns(current, weekday, monthLength));
   DrawLegend(dev);
 
-  wingraph::SetLineStyle(dev, kSolid, 0, 3);
+  wingraph::SetLineStyle(dev, wingraph::kLineSolid, wingraph::kLineNoPattern, wingraph::kLineThick);
   DrawVerdicts(dev, samples);
   DrawCurves(dev, maxY, samples);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "biorhythm/calendar.h"
+#include "biorhythm/month_table.h"
 #include "wingraph/wingraph.h"
 
 namespace biorhythm {

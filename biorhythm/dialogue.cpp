@@ -1,8 +1,12 @@
+// The console dialogue: the name, then the birth date and the current date, a month or a day
+// out of range asked again.
 #include "biorhythm/dialogue.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
+
+#include "calendar/month_lengths.h"
 
 namespace biorhythm {
 
@@ -30,7 +34,7 @@ Date AskDate(console::Console& con) {
   console::WritePrompt(con, "Anul=");
   date.year = static_cast<std::uint16_t>(console::ReadWhole(con, kWordModulus));
   date.month = AskInRange(con, "Luna=", 1, 12, "Luna trebuie sa fie intre 1 si 12.");
-  const int length = JulianMonthLength(date.year, date.month);
+  const int length = calendar::JulianMonthLength(date.year, date.month);
   date.day = AskInRange(con, "Ziua=", 1, static_cast<unsigned>(length),
                         "Ziua trebuie sa fie intre 1 si " + std::to_string(length) + ".");
   return date;

@@ -1,3 +1,5 @@
+// The key loop: the arrows step the current date, each new chart shown (and saved when
+// asked), Esc ends.
 #include "biorhythm/key_loop.h"
 
 #include <cstdio>
@@ -9,7 +11,7 @@ namespace biorhythm {
 KeyCommand ReadKeyCommand(wingraph::Device& dev) {
   const int key = wingraph::ReadKey(dev);
   if (key == wingraph::kKeyEsc) return KeyCommand::kQuit;
-  if (key != 0) return KeyCommand::kNone;
+  if (key != wingraph::kKeySpecial) return KeyCommand::kNone;
   switch (wingraph::ReadKey(dev)) {
     case wingraph::kKeyLeft:
       return KeyCommand::kForward;  // the curves shift to the left

@@ -8,10 +8,9 @@
 #include "wingraph/wingraph.h"
 
 int main(int argc, char* argv[]) {
-  biorhythm::BiorhythmOptions options;
-  int status = 0;
-  if (!biorhythm::ReadBiorhythmOptions(argc, argv, options, status, stdout, stderr)) return status;
+  const auto commandLine = biorhythm::ReadBiorhythmOptions(argc, argv, stdout, stderr);
+  if (!commandLine.options) return commandLine.status;
   console::Console con = console::StandardConsole();
   wingraph::Device dev;
-  return biorhythm::RunBiorhythm(con, dev, options);
+  return biorhythm::RunBiorhythm(con, dev, *commandLine.options);
 }

@@ -1,9 +1,5 @@
+// The biorhythm program's command line: its help text and --save.
 #include "biorhythm/options.h"
-
-#include <array>
-
-#include "cmdline/cmdline.h"
-#include "cmdline/output_folder.h"
 
 namespace biorhythm {
 
@@ -29,32 +25,28 @@ Example:
   biorhythm --save=biorhythms
 
 Keys in the window: left arrow one day on, right arrow one day back; Esc ends.
-
-Environment:
-  WINGRAPH_DRIVER=headless   run without a window
-  WINGRAPH_KEYS=0,75,27      the keys of a headless run (decimal codes; an arrow is 0,code)
-  WINGRAPH_SNAPSHOTS=DIR     a headless run writes each screen it waits on as a PNG
-
-Exit status: 0 done; 1 no window could be opened, an answer was not a number or the
-input ended, or a file for --save could not be written; 2 a wrong option, or a --save
-folder that cannot be created or written.
 )";
 
-constexpr std::array<cmdline::KnownOption, 1> kKnownOptions = {{{"save", true}}};
+constexpr std::string_view kFailures[] = {cmdline::kNoWindow, cmdline::kAnswerFailed,
+                                          cmdline::kSaveFileFailed};
+constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kSaveFolderRefused};
+
+constexpr cmdline::OptionRow<BiorhythmOptions> kOptions[] = {
+    {.name = "save",
+     .value = cmdline::OptionValueKind::kOutputFolder,
+     .folder = &BiorhythmOptions::saveDir},
+};
 
 }  // namespace
 
-bool ReadBiorhythmOptions(int argc, char* const argv[], BiorhythmOptions& options, int& status,
-                          std::FILE* out, std::FILE* err) {
-  const cmdline::ProgramText text{kProgramName, kHelp};
-  const auto take = [&](const cmdline::OptionValue& option) {
-    if (option.name != "save") return true;
-    return cmdline::TakeOutputFolder(option, text.program, err, options.saveDir);
-  };
-  if (!cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err)) return false;
-  if (cmdline::ReadyOutputFolder("save", options.saveDir, text.program, err)) return true;
-  status = cmdline::kExitUsage;
-  return false;
+cmdline::CommandLine<BiorhythmOptions> ReadBiorhythmOptions(int argc, char* const argv[],
+                                                            std::FILE* out, std::FILE* err) {
+  const cmdline::ProgramText text{
+      .program = kProgramName,
+      .help = kHelp,
+      .headless = {.keysExample = "0,75,27", .keysNote = "an arrow is 0,code"},
+      .exitStatus = {kFailures, kWrongUse}};
+  return cmdline::ReadCommandLine<BiorhythmOptions>(argc, argv, text, kOptions, out, err);
 }
 
 }  // namespace biorhythm

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "cmdline/option_table.h"
+
 namespace biorhythm {
 
 inline constexpr std::string_view kProgramName = "biorhythm";
@@ -13,9 +15,9 @@ struct BiorhythmOptions {
   std::string saveDir;  // where each shown screen is written as a PNG; empty: nowhere
 };
 
-// Reads the command line into `options`. True: run the program. False: end at once with
-// `status` (--help, --version, or one line on `err` about a wrong option or value).
-bool ReadBiorhythmOptions(int argc, char* const argv[], BiorhythmOptions& options, int& status,
-                          std::FILE* out, std::FILE* err);
+// Reads the command line: the options to run with, or the status to end with at once
+// (--help, --version, or one line on `err` about a wrong option or value).
+cmdline::CommandLine<BiorhythmOptions> ReadBiorhythmOptions(int argc, char* const argv[],
+                                                            std::FILE* out, std::FILE* err);
 
 }  // namespace biorhythm

@@ -1,9 +1,10 @@
+// RunBiorhythm: the dialogue, the window with the first chart, the key loop and the exit
+// status.
 #include "biorhythm/program.h"
-
-#include <cstdio>
 
 #include "biorhythm/dialogue.h"
 #include "biorhythm/key_loop.h"
+#include "programrun/run_end.h"
 
 namespace biorhythm {
 
@@ -12,15 +13,11 @@ int RunBiorhythm(console::Console& con, wingraph::Device& dev, const BiorhythmOp
   ProgramState state = RunDialogue(con);
   if (console::InputEndedOnTerminal(con)) return 1;
   state.screens.folder = options.saveDir;
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
+  if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   ShowChart(dev, state);
   SaveShownChart(dev, state);
   RunKeyLoop(dev, state);
-  wingraph::CloseGraph(dev);
-  console::ReportInputFailure(con, kProgramName);
-  // Reported only now: a copy that failed never keeps the screens from being shown.
-  const int savingStatus = wingraph::SavingStatus(state.screens, kProgramName, con.err);
-  return console::InputFailed(con) ? 1 : savingStatus;
+  return programrun::EndRun(con, dev, kProgramName, state.screens);
 }
 
 }  // namespace biorhythm

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "biorhythm/calendar.h"
+#include "biorhythm/month_table.h"
 #include "wingraph/screen_files.h"
 
 namespace biorhythm {

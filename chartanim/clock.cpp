@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calendar/calendar.h"
+#include "calendar/month_lengths.h"
 
 namespace chartanim {
 
@@ -23,7 +23,7 @@ constexpr double kExactFraction = 4503599627370496.0;  // 2^52
 constexpr double kExactWhole = 9007199254740992.0;     // 2^53
 
 double YearLength(double year) {
-  return IsLeapYear(year) ? 366 : 365;
+  return IsClockLeapYear(year) ? 366 : 365;
 }
 
 void StartNextMonth(ChartInput& in) {
@@ -58,7 +58,7 @@ double CarryHours(double& hour, double hours) {
 // first, or when the day can never exceed the month (the date is then final).
 bool ReachNextMonth(ChartInput& in, double& days) {
   if (std::isnan(in.day)) return false;
-  const double length = MonthLength(in.month, in.year);
+  const double length = ClockMonthLength(in.month, in.year);
   double needed = 1;
   if (in.day + 1 <= length) {
     if (in.day + 1 == in.day) return false;  // so far below 1 that another day changes nothing
@@ -93,7 +93,7 @@ bool ReachJanuary(ChartInput& in, double& days) {
   }
   // A month of at least 1 passes 12 within twelve changes and starts again at 1.
   while (in.month != 1) {
-    const double length = MonthLength(in.month, in.year);
+    const double length = ClockMonthLength(in.month, in.year);
     if (days < length) {
       in.day = 1 + days;
       return false;
@@ -147,8 +147,8 @@ void CarryYears(ChartInput& in, double& days) {
 
 // From 1 January, with fewer days left than the year has.
 void CarryMonths(ChartInput& in, double days) {
-  while (days >= MonthLength(in.month, in.year)) {
-    days -= MonthLength(in.month, in.year);
+  while (days >= ClockMonthLength(in.month, in.year)) {
+    days -= ClockMonthLength(in.month, in.year);
     in.month = in.month + 1;
   }
   in.day = 1 + days;
@@ -175,7 +175,7 @@ AnimationClock StartClock(const ChartInput& typed, double stepMinutes) {
   return clock;
 }
 
-bool IsLeapYear(double year) {
+bool IsClockLeapYear(double year) {
   if (!std::isfinite(year)) return false;
   // The rule repeats every 400 years, and the remainder (exact, with the year's sign) fits
   // an integer however large the year.
@@ -183,10 +183,10 @@ bool IsLeapYear(double year) {
   return calendar::IsGregorianLeapYear(static_cast<std::int64_t>(inCycle));
 }
 
-double MonthLength(double month, double year) {
+double ClockMonthLength(double month, double year) {
   const double whole = std::trunc(month);
-  if (!(whole >= 1 && whole <= 12)) return 31;
-  return calendar::MonthLength(month == 2 && IsLeapYear(year), static_cast<int>(whole));
+  if (!(whole >= 1 && whole <= 12)) return 31;  // never cuts a typed day short
+  return calendar::MonthLength(month == 2 && IsClockLeapYear(year), static_cast<int>(whole));
 }
 
 void AdvanceClock(AnimationClock& clock) {

@@ -21,13 +21,14 @@ struct AnimationClock {
 // The zone is kZoneDifference; --utc-offset replaces it afterwards.
 AnimationClock StartClock(const astrocore::ChartInput& typed, double stepMinutes);
 
-// Whether the whole part of the year is a Gregorian leap year; false for a year that is not
-// finite.
-bool IsLeapYear(double year);
-// The days of a month; a month whose whole part is not 1..12 (or is not a number) counts
-// 31 days, so such a month never cuts a typed day short and never reads outside the table.
-// Only the month 2 itself gains the leap day: 2.5 keeps the 28 of February's whole part.
-double MonthLength(double month, double year);
+// Whether the clock's year, by its whole part, is a Gregorian leap year; false for a year
+// that is not finite.
+bool IsClockLeapYear(double year);
+// The days of the clock's month, by the calendar's month lengths where the month's whole part
+// is 1..12. Any other month (or one that is not a number) counts 31 days, so such a month
+// never cuts a typed day short and never reads outside the table. Only the month 2 itself
+// gains the leap day: 2.5 keeps the 28 of February's whole part.
+double ClockMonthLength(double month, double year);
 
 // Adds the step to the minutes and carries whole hours into the clock hour, whole days
 // into the date. A zero or negative step never changes the hour or the date.

@@ -1,3 +1,5 @@
+// The animated chart's questions: date, local time, step and place, read into the animation
+// clock.
 #include "chartanim/dialogue.h"
 
 namespace chartanim {

@@ -7,10 +7,9 @@
 #include "wingraph/wingraph.h"
 
 int main(int argc, char* argv[]) {
-  chartanim::AnimationOptions options;
-  int status = 0;
-  if (!chartanim::ReadAnimationOptions(argc, argv, options, status, stdout, stderr)) return status;
+  const auto commandLine = chartanim::ReadAnimationOptions(argc, argv, stdout, stderr);
+  if (!commandLine.options) return commandLine.status;
   console::Console con = console::StandardConsole();
   wingraph::Device dev;
-  return chartanim::RunChartAnim(con, dev, options);
+  return chartanim::RunChartAnim(con, dev, *commandLine.options);
 }

@@ -1,10 +1,8 @@
+// The animated chart program's command line: its help text, --precise and --utc-offset.
 #include "chartanim/options.h"
 
-#include <array>
-#include <string>
-
 #include "astrocore/precise_chart.h"
-#include "cmdline/cmdline.h"
+#include "cmdline/chart_options.h"
 
 namespace chartanim {
 
@@ -34,30 +32,28 @@ Example:
 
 Keys in the window: any key shows the next wheel (the window starts empty: each wheel
 is shown one key after it is drawn); Esc ends.
-
-Environment:
-  WINGRAPH_DRIVER=headless   run without a window
-  WINGRAPH_KEYS=32,32,27     the keys of a headless run (decimal codes; '.' lets a frame pass)
-  WINGRAPH_SNAPSHOTS=DIR     a headless run writes each screen it waits on as a PNG
-
-Exit status: 0 done; 1 no window could be opened, an answer was not a number or the
-input ended, or a date is beyond the ephemeris; 2 a wrong option.
 )";
 
-constexpr std::array<cmdline::KnownOption, 2> kKnownOptions = {
-    {{"precise", false}, {"utc-offset", true}}};
+constexpr std::string_view kFailures[] = {cmdline::kNoWindow, cmdline::kAnswerFailed,
+                                          "a date is beyond the ephemeris"};
+constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption};
+
+using Option = cmdline::OptionRow<AnimationOptions>;
+constexpr Option kOptions[] = {
+    cmdline::kPreciseOption<AnimationOptions>,
+    cmdline::kUtcOffsetOption<AnimationOptions>,
+};
 
 }  // namespace
 
-bool ReadAnimationOptions(int argc, char* const argv[], AnimationOptions& options, int& status,
-                          std::FILE* out, std::FILE* err) {
-  const cmdline::ProgramText text{kProgramName, kHelp, astrocore::PreciseVersionNote};
-  const auto take = [&](const cmdline::OptionValue& option) {
-    if (option.name == "precise") options.precise = true;
-    if (option.name != "utc-offset") return true;
-    return cmdline::TakeUtcOffset(option, text.program, err, options.utcOffsetHours);
-  };
-  return cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err);
+cmdline::CommandLine<AnimationOptions> ReadAnimationOptions(int argc, char* const argv[],
+                                                            std::FILE* out, std::FILE* err) {
+  const cmdline::ProgramText text{.program = kProgramName,
+                                  .help = kHelp,
+                                  .headless = {.keysExample = "32,32,27"},
+                                  .exitStatus = {kFailures, kWrongUse},
+                                  .versionNote = astrocore::PreciseVersionNote};
+  return cmdline::ReadCommandLine<AnimationOptions>(argc, argv, text, kOptions, out, err);
 }
 
 }  // namespace chartanim

@@ -5,19 +5,24 @@
 #include <optional>
 #include <string_view>
 
+#include "astrocore/chart_source.h"
+#include "cmdline/option_table.h"
+
 namespace chartanim {
 
 inline constexpr std::string_view kProgramName = "chartanim";
 
 struct AnimationOptions {
-  bool precise = false;  // every frame's chart from the ephemeris library
-  // Hours east of Greenwich, -14..14, from --utc-offset; without it the fixed zone.
-  std::optional<double> utcOffsetHours;
+  // Every frame's chart from the mean orbits, or from the ephemeris with --precise.
+  astrocore::ChartSource chartSource = astrocore::ChartSource::kMeanOrbits;
+  // The clock's zone difference (hours added to local time) from --utc-offset; without it
+  // the fixed zone.
+  std::optional<double> zoneDifference;
 };
 
-// Reads the command line into `options`. True: run the program. False: end at once with
-// `status` (--help, --version, or one line on `err` about a wrong option or value).
-bool ReadAnimationOptions(int argc, char* const argv[], AnimationOptions& options, int& status,
-                          std::FILE* out, std::FILE* err);
+// Reads the command line: the options to run with, or the status to end with at once
+// (--help, --version, or one line on `err` about a wrong option or value).
+cmdline::CommandLine<AnimationOptions> ReadAnimationOptions(int argc, char* const argv[],
+                                                            std::FILE* out, std::FILE* err);
 
 }  // namespace chartanim

@@ -1,16 +1,19 @@
+// RunChartAnim: the clock questions, the window, the frame loop and the exit status, with
+// the line for a chart the ephemeris cannot give.
 #include "chartanim/program.h"
 
-#include <string>
+#include <string_view>
 
 #include "chartanim/dialogue.h"
 #include "chartanim/frame_loop.h"
+#include "programrun/run_end.h"
 
 namespace chartanim {
 
 namespace {
 
-int ReportNoChart(const console::Console& con, const std::string& error) {
-  console::ReportError(con, kProgramName, error);
+int ReportNoChart(const console::Console& con, std::string_view message) {
+  console::ReportError(con, kProgramName, message);
   return 1;
 }
 
@@ -21,20 +24,20 @@ int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOp
   AnimationClock clock = ReadAnimationClock(con);
   if (console::InputEndedOnTerminal(con)) return 1;
   // The clock runs in local time and carries the zone unchanged, so replacing it here moves
-  // every frame's universal time and nothing else. The program's zone is the hours added to
-  // local time: the opposite sign of the hours east that people say.
-  if (options.utcOffsetHours) clock.input.zoneDifference = -*options.utcOffsetHours;
-  // A typed date beyond the ephemeris ends before any window opens.
-  if (options.precise) {
-    const astrocore::PreciseChartResult first = astrocore::ComputePreciseChart(clock.input);
-    if (!first.ok) return ReportNoChart(con, first.error);
+  // every frame's universal time and nothing else.
+  if (options.zoneDifference) clock.input.zoneDifference = *options.zoneDifference;
+  // A typed date the chosen source cannot chart (beyond the ephemeris) ends before any
+  // window opens.
+  const astrocore::ChartResult first =
+      astrocore::ComputeChosenChart(clock.input, options.chartSource);
+  if (!astrocore::IsMade(first)) return ReportNoChart(con, first.message);
+  if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
+  const astrocore::ChartResult last = RunAnimation(dev, clock, options.chartSource);
+  if (!astrocore::IsMade(last)) {
+    wingraph::CloseGraph(dev);
+    return ReportNoChart(con, last.message);
   }
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
-  const std::string error = RunAnimation(dev, clock, options.precise);
-  wingraph::CloseGraph(dev);
-  if (!error.empty()) return ReportNoChart(con, error);
-  console::ReportInputFailure(con, kProgramName);
-  return console::InputFailed(con) ? 1 : 0;
+  return programrun::EndRun(con, dev, kProgramName);
 }
 
 }  // namespace chartanim

@@ -13,11 +13,12 @@ namespace chartdraw {
 void DrawBodyRow(wingraph::Device& dev, const astrocore::ChartRecord& chart, int x, int row,
                  int body, int colour, const BodyRowStyle& style) {
   if (body < 1 || body > astrocore::kBodyCount) return;
-  const int y = 20 * row;
+  const int y = kBodyTableLayout.rowPitch * row;
   const LongitudeParts parts = SplitLongitude(chart.bodyLongitude[body]);
-  const std::string degrees = textcore::FormatInt(parts.degrees, 3) + std::string(style.degreesMark);
+  const std::string degrees =
+      textcore::FormatInt(parts.degrees, 3) + std::string(style.degreesMark);
   const std::string minutes =
-      textcore::FormatInt(parts.minutes, 3) + "\x60" + textcore::FormatInt(parts.seconds, 3) + "\x22";
+      textcore::FormatInt(parts.minutes, 3) + "`" + textcore::FormatInt(parts.seconds, 3) + "\"";
   const std::string_view motion = chart.bodyMotion[body] == astrocore::BodyMotion::kRetrograde
                                       ? style.retrogradeText
                                       : style.directText;
@@ -40,7 +41,7 @@ void DrawBodyRow(wingraph::Device& dev, const astrocore::ChartRecord& chart, int
 void DrawBodyTable(wingraph::Device& dev, const astrocore::ChartRecord& chart,
                    const BodyRowStyle& style) {
   for (int k = 1; k <= astrocore::kBodyCount; ++k) {
-    DrawBodyRow(dev, chart, 10, k, k, wingraph::kLightGreen, style);
+    DrawBodyRow(dev, chart, kBodyTableLayout.x, k, k, wingraph::kLightGreen, style);
   }
 }
 

@@ -8,6 +8,8 @@
 
 namespace chartdraw {
 
+constexpr int kCaptionX = 20;  // the caption's left edge
+
 void DrawDateCaption(wingraph::Device& dev, const astrocore::ChartInput& input, int y) {
   const std::string caption = "Data: " + textcore::FormatReal(input.day, 2, 0) + "-" +
                               textcore::FormatReal(input.month, 2, 0) + "-" +
@@ -15,7 +17,7 @@ void DrawDateCaption(wingraph::Device& dev, const astrocore::ChartInput& input, 
                               " ora: " + textcore::FormatReal(input.localTime, 4, 2);
   wingraph::SetColor(dev, wingraph::kYellow);
   wingraph::SetTextJustify(dev, wingraph::kJustifyLeft, wingraph::kJustifyBottom);
-  wingraph::OutTextXY(dev, 20, y, caption);
+  wingraph::OutTextXY(dev, kCaptionX, y, caption);
 }
 
 }  // namespace chartdraw

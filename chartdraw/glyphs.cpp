@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "astrocore/chart.h"
+
 namespace chartdraw {
 namespace {
 
@@ -40,19 +42,20 @@ constexpr std::array<Stroke, 3> kPiscesStrokes = {
     {{-4, 7, "45455555555656"}, {4, 7, "65655555555454"}, {4, 0, "77777777"}}};
 
 // Index 1..12 as the signs are numbered.
-constexpr std::array<std::span<const Stroke>, 13> kSignStrokes = {std::span<const Stroke>{},
-                                                                  kAriesStrokes,
-                                                                  kTaurusStrokes,
-                                                                  kGeminiStrokes,
-                                                                  kCancerStrokes,
-                                                                  kLeoStrokes,
-                                                                  kVirgoStrokes,
-                                                                  kLibraStrokes,
-                                                                  kScorpioStrokes,
-                                                                  kSagittariusStrokes,
-                                                                  kCapricornStrokes,
-                                                                  kAquariusStrokes,
-                                                                  kPiscesStrokes};
+constexpr std::array<std::span<const Stroke>, astrocore::kSignCount + 1> kSignStrokes = {
+    std::span<const Stroke>{},
+    kAriesStrokes,
+    kTaurusStrokes,
+    kGeminiStrokes,
+    kCancerStrokes,
+    kLeoStrokes,
+    kVirgoStrokes,
+    kLibraStrokes,
+    kScorpioStrokes,
+    kSagittariusStrokes,
+    kCapricornStrokes,
+    kAquariusStrokes,
+    kPiscesStrokes};
 
 constexpr std::array<Stroke, 2> kSunStrokes = {
     {{7, 0, "118188787777676656555545443433332322121"}, {1, 0, "864"}}};
@@ -69,15 +72,16 @@ constexpr std::array<Stroke, 2> kNeptuneStrokes = {
     {{0, 7, "5555555555545681"}, {4, 7, "55567677878111"}}};
 constexpr std::array<Stroke, 1> kPlutoStrokes = {{{0, 2, "332218877755555555555553333"}}};
 
-// Index 1..10 as the bodies are numbered.
-constexpr std::array<std::span<const Stroke>, 11> kBodyStrokes = {
+// Index kFirstPlanet..kLastPlanet as the bodies are numbered.
+constexpr std::array<std::span<const Stroke>, astrocore::kLastPlanet + 1> kBodyStrokes = {
     std::span<const Stroke>{}, kSunStrokes,    kMoonStrokes,
     kMercuryStrokes,           kVenusStrokes,  kMarsStrokes,
     kJupiterStrokes,           kSaturnStrokes, kUranusStrokes,
     kNeptuneStrokes,           kPlutoStrokes};
 
-// The chart points, bodies 11..15, are written as two letters instead of a symbol.
-constexpr std::array<std::string_view, 5> kPointTexts = {"AS", "MC", "VT", "CG", "PN"};
+// The chart points are written as two letters instead of a symbol, from kFirstChartPoint on.
+constexpr std::array<std::string_view, astrocore::kChartPointCount> kPointTexts = {"AS", "MC", "VT",
+                                                                                   "CG", "PN"};
 
 void DrawStrokes(wingraph::Device& dev, int x, int y, std::span<const Stroke> strokes, int colour) {
   for (const Stroke& stroke : strokes) {
@@ -102,19 +106,20 @@ void DrawStroke(wingraph::Device& dev, int x, int y, int dx, int dy, int colour,
 }
 
 void DrawSignGlyph(wingraph::Device& dev, int x, int y, int sign, int colour) {
-  if (sign < 1 || sign > 12) return;
+  if (sign < 1 || sign > astrocore::kSignCount) return;
   DrawStrokes(dev, x, y, kSignStrokes[sign], colour);
 }
 
 void DrawBodyGlyph(wingraph::Device& dev, int x, int y, int body, int colour, int textDrop) {
   // Callers write further texts after a symbol relying on these settings.
   wingraph::SetColor(dev, colour);
-  wingraph::SetTextStyle(dev, 0, 0, 2);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   wingraph::SetTextJustify(dev, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
-  if (body >= 1 && body <= 10) {
+  if (astrocore::IsPlanet(body)) {
     DrawStrokes(dev, x, y, kBodyStrokes[body], colour);
-  } else if (body >= 11 && body <= 15) {
-    wingraph::OutTextXY(dev, x, y + textDrop, kPointTexts[body - 11]);
+  } else if (astrocore::IsChartPoint(body)) {
+    wingraph::OutTextXY(dev, x, y + textDrop, kPointTexts[body - astrocore::kFirstChartPoint]);
   }
 }
 

@@ -14,8 +14,9 @@ void DrawStroke(wingraph::Device& dev, int x, int y, int dx, int dy, int colour,
                 std::string_view digits);
 // Sign 1..12 centred on (x, y); any other number draws nothing. Changes no drawing state.
 void DrawSignGlyph(wingraph::Device& dev, int x, int y, int sign, int colour);
-// Sets the colour, font 0 size 2 and centre/bottom justification, then draws body 1..10 as
-// strokes or writes the two-letter text of points 11..15 at (x, y + textDrop).
+// Sets the colour, the fixed-pitch font at double size and centre/bottom justification, then
+// draws a planet as strokes or writes the two-letter text of a chart point at
+// (x, y + textDrop); any other number draws nothing.
 void DrawBodyGlyph(wingraph::Device& dev, int x, int y, int body, int colour, int textDrop = 0);
 
 }  // namespace chartdraw

@@ -1,11 +1,9 @@
-// A longitude split into sign, degrees, minutes and seconds, with its report line.
+// A longitude split into sign, degrees, minutes and seconds.
 #include "chartdraw/split_longitude.h"
 
 #include <cmath>
 
 #include "astrocore/angles.h"
-#include "astrocore/chart.h"
-#include "textcore/number_format.h"
 
 namespace chartdraw {
 
@@ -33,21 +31,6 @@ LongitudeParts SplitLongitude(double lon) {
   parts.minutes = static_cast<int>(m);
   parts.seconds = static_cast<int>(sec);
   return parts;
-}
-
-std::string LongitudeText(std::string_view label, const LongitudeParts& parts) {
-  std::string line(label);
-  line += ' ';
-  line += textcore::FormatReal(parts.degrees, 3, 0);
-  line += "\xf8 ";
-  line += astrocore::SignName[parts.sign];
-  line += ' ';
-  line += textcore::FormatReal(parts.minutes, 3, 0);
-  line += '`';
-  line += textcore::FormatReal(parts.seconds, 3, 0);
-  line += '"';
-  line += textcore::FormatReal(parts.whole, 3, 0);
-  return line;
 }
 
 }  // namespace chartdraw

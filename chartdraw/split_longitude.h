@@ -1,8 +1,5 @@
-// A longitude split into sign, degrees, minutes and seconds, and the report line showing it.
+// A longitude split into sign, degrees, minutes and seconds.
 #pragma once
-
-#include <string>
-#include <string_view>
 
 namespace chartdraw {
 
@@ -15,7 +12,5 @@ struct LongitudeParts {
 };
 
 LongitudeParts SplitLongitude(double lon);
-// The report line "label  dd\xf8 Sign  mm`ss\"WWW", without the line end.
-std::string LongitudeText(std::string_view label, const LongitudeParts& parts);
 
 }  // namespace chartdraw

@@ -13,31 +13,44 @@
 
 namespace chartdraw {
 
+// Where the rings of a chart wheel lie, in pixels inwards from its outer radius unless said.
+struct WheelLayout {
+  int signBand = 40;           // the band of the sign symbols, inside the outer circle
+  int signGlyphInset = 20;     // the sign symbols, in the middle of that band
+  int planetRingStep = 10;     // planet n on the ring n steps inside the sign band
+  int pointRingInset = 150;    // the ring of the chart points
+  int houseNumberDivisor = 4;  // house numbers at radius / houseNumberDivisor from the centre
+  int hubGap = 10;             // the green circle this far outside the house numbers' radius
+};
+
+inline constexpr WheelLayout kWheelLayout{};
+
 // Everything in which the animated chart's wheel differs from the natal glyph wheel. The
 // animated frame uses thin lines without SetLineStyle, no ticks, markers 8 and house numbers
 // 10 pixels lower, point texts 8 lower, its own point colours, body row and caption line 390.
 struct WheelStyle {
   bool thickLines = true;  // 3-pixel rings and sign boundaries, set with SetLineStyle
   bool tenDegreeTicks = true;
-  int markerDrop = 0;       // yellow dot of bodies 1..12 this many pixels below the symbol
+  int markerDrop = 0;       // yellow dot of bodies kSun..kMidheaven this far below the symbol
   int houseNumberDrop = 0;  // house numbers this many pixels below their polar point
-  std::array<int, 3> pointColours = {wingraph::kLightMagenta, wingraph::kLightMagenta,
-                                     wingraph::kLightMagenta};  // bodies 13, 14, 15
-  int pointTextDrop = 0;  // handed to DrawBodyGlyph for the wheel's points 11..15
+  // The colours of kVertex to kPartOfFortune, the points drawn after the signs.
+  std::array<int, astrocore::kLastChartPoint - astrocore::kVertex + 1> pointColours = {
+      wingraph::kLightMagenta, wingraph::kLightMagenta, wingraph::kLightMagenta};
+  int pointTextDrop = 0;  // handed to DrawBodyGlyph for the wheel's chart points
   BodyRowStyle bodyRow;
   int captionY = 380;
 };
 
 inline constexpr WheelStyle kGlyphWheelStyle{};
 
-// Rings, sign symbols, bodies, cusps, house numbers, the body table (x = 10, rows 1..15,
-// light green) and the caption.
+// Rings, sign symbols, bodies, cusps, house numbers, the body table (light green) and the
+// caption.
 void DrawGlyphWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart,
                     const WheelStyle& style);
 
 // A line in the current colour and line style.
 void LineBetween(wingraph::Device& dev, PixelPoint a, PixelPoint b);
-// House 1..12 written at its label angle, a quarter of the radius out, `drop` pixels lower,
+// House 1..12 written at its label angle, radius / houseNumberDivisor out, `drop` pixels lower,
 // in the current colour, font and justification.
 void DrawHouseNumber(wingraph::Device& dev, const WheelGeometry& g,
                      const astrocore::ChartRecord& chart, int house, int drop);

@@ -10,6 +10,8 @@
 namespace chartdraw {
 
 inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+// Half the sector of one sign, where its symbol or name is placed.
+inline constexpr double kHalfSectorAngle = std::numbers::pi / 12;
 
 // Outer radius and centre, from the window size: the wheel sits 100 pixels right of the
 // window centre to leave room for the body table.

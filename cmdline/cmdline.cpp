@@ -1,8 +1,11 @@
+// Reading the command line with getopt_long: --help, --version and each program's options,
+// a wrong option reported on one line with status 2, and the --utc-offset value.
 #include "cmdline/cmdline.h"
 
 #include <getopt.h>
 
-#include <cstdlib>
+#include "cmdline/option_table.h"
+#include "textcore/escaped_bytes.h"
 
 namespace cmdline {
 
@@ -37,20 +40,20 @@ Arguments Stop(int status) {
 }  // namespace
 
 void ReportUsageError(std::FILE* err, std::string_view program, std::string_view message) {
-  std::string line;
-  for (const char c : message) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) {
-      line += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      line += escaped;
-    }
-  }
+  const std::string line = textcore::EscapeBytes(message, textcore::KeptBytes::kAllButControls);
   std::fprintf(err, "%.*s: %s (see '%.*s --help')\n", static_cast<int>(program.size()),
                program.data(), line.c_str(), static_cast<int>(program.size()), program.data());
   std::fflush(err);
+}
+
+void ReportOptionProblem(std::FILE* err, std::string_view program, std::string_view option,
+                         std::string_view problem) {
+  ReportUsageError(err, program, "--" + std::string(option) + " " + std::string(problem));
+}
+
+std::string HelpText(const ProgramText& text) {
+  return std::string(text.help) + "\n" + EnvironmentParagraph(text.headless) + "\n" +
+         ExitStatusParagraph(text.exitStatus);
 }
 
 std::string VersionLine(std::string_view program) {
@@ -69,7 +72,8 @@ Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
     const int code = getopt_long(argc, argv, "+:hV", longOptions.data(), nullptr);
     if (code == -1) break;
     if (code == kHelpCode) {
-      std::fwrite(text.help.data(), 1, text.help.size(), out);
+      const std::string help = HelpText(text);
+      std::fwrite(help.data(), 1, help.size(), out);
       std::fflush(out);
       return Stop(0);
     }
@@ -80,8 +84,9 @@ Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
       return Stop(0);
     }
     if (code >= kFirstOptionCode) {
-      const KnownOption& entry = known[static_cast<std::size_t>(code - kFirstOptionCode)];
-      arguments.options.push_back({std::string(entry.name), optarg != nullptr ? optarg : ""});
+      const auto index = static_cast<std::size_t>(code - kFirstOptionCode);
+      arguments.options.push_back(
+          {std::string(known[index].name), optarg != nullptr ? optarg : "", index});
       continue;
     }
     // ':' a missing value; '?' an unknown option, or a value given to a long option that
@@ -101,9 +106,7 @@ Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
       if (optopt > 0x20 && optopt < 0x7F) {
         word = std::string("-") + static_cast<char>(optopt);
       } else if (optopt != 0 && optopt < kFirstOptionCode) {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "-\\x%02X", optopt & 0xFF);
-        word = escaped;
+        word = "-" + textcore::EscapedByte(static_cast<unsigned char>(optopt & 0xFF));
       } else if (optind > 0 && optind <= argc) {
         word = argv[optind - 1];
       }
@@ -117,52 +120,6 @@ Arguments ParseArguments(int argc, char* const argv[], const ProgramText& text,
     return Stop(kExitUsage);
   }
   return arguments;
-}
-
-bool ReadOptions(int argc, char* const argv[], const ProgramText& text,
-                 std::span<const KnownOption> known,
-                 const std::function<bool(const OptionValue&)>& take, int& status, std::FILE* out,
-                 std::FILE* err) {
-  const Arguments arguments = ParseArguments(argc, argv, text, known, out, err);
-  if (arguments.stop) {
-    status = arguments.status;
-    return false;
-  }
-  for (const OptionValue& option : arguments.options) {
-    if (!take(option)) {
-      status = kExitUsage;
-      return false;
-    }
-  }
-  return true;
-}
-
-bool ParseUtcOffset(std::string_view text, double& hours) {
-  // Signs, digits and points only: no exponent, hex, "inf" or "nan", and 32 characters
-  // cannot reach an overflow.
-  if (text.empty() || text.size() > 32) return false;
-  for (const char c : text) {
-    if (c != '+' && c != '-' && c != '.' && (c < '0' || c > '9')) return false;
-  }
-  const std::string copy(text);
-  char* end = nullptr;
-  const double value = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size()) return false;
-  if (value < -kMaxUtcOffset || value > kMaxUtcOffset) return false;
-  hours = value;
-  return true;
-}
-
-bool TakeUtcOffset(const OptionValue& option, std::string_view program, std::FILE* err,
-                   std::optional<double>& hours) {
-  double value = 0;
-  if (ParseUtcOffset(option.value, value)) {
-    hours = value;
-    return true;
-  }
-  ReportUsageError(err, program,
-                   "--" + option.name + " wants hours from -14 to 14, not '" + option.value + "'");
-  return false;
 }
 
 }  // namespace cmdline

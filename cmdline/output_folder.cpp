@@ -1,3 +1,5 @@
+// The folder a --save option names: created and tried with a file once the whole line is
+// read, a problem reported on one line.
 #include "cmdline/output_folder.h"
 
 #include <unistd.h>
@@ -7,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "cmdline/cmdline.h"
 
 namespace cmdline {
 
@@ -55,13 +59,12 @@ bool PrepareOutputFolder(std::string_view option, const std::string& folder, std
   return true;
 }
 
-bool TakeOutputFolder(const OptionValue& option, std::string_view program, std::FILE* err,
-                      std::string& folder) {
-  if (option.value.empty()) {
-    ReportUsageError(err, program, "--" + option.name + " wants a folder");
+bool TakeFolderName(std::string_view value, std::string& folder, std::string& problem) {
+  if (value.empty()) {
+    problem = "wants a folder";
     return false;
   }
-  folder = option.value;
+  folder = value;
   return true;
 }
 

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline/cmdline.h"
-
 namespace cmdline {
 
 // Creates `folder` and any missing parents, then writes and removes a probe file in it.
@@ -16,10 +14,9 @@ namespace cmdline {
 // cannot be created or cannot take a file.
 bool PrepareOutputFolder(std::string_view option, const std::string& folder, std::string& problem);
 
-// Keeps an option's value in `folder`, to be made ready by ReadyOutputFolder; an empty value
-// is one line on `err`, and false.
-bool TakeOutputFolder(const OptionValue& option, std::string_view program, std::FILE* err,
-                      std::string& folder);
+// Keeps an option's value in `folder`, to be made ready by ReadyOutputFolder; false for an
+// empty value, with `problem` saying what it wants.
+bool TakeFolderName(std::string_view value, std::string& folder, std::string& problem);
 
 // PrepareOutputFolder when a folder was given (`folder` not empty); a folder that cannot
 // take files is one line on `err`, and false.

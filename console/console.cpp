@@ -15,15 +15,18 @@
 
 #include "console/terminal_key.h"
 #include "textcore/charset.h"
+#include "textcore/cp437_literal.h"
+#include "textcore/escaped_bytes.h"
 
 namespace console {
 
 namespace {
 
-constexpr int kEsc = 27;
+using textcore::literals::operator""_cp437;
+
 // Shown on a terminal when an answer is not a number, before the question comes again:
 // "Not a number; try once more."
-constexpr std::string_view kNotANumberNote = "Nu este un num\x85r; mai \x8Cncearc\x85 o dat\x85.";
+constexpr std::string_view kNotANumberNote = "Nu este un număr; mai încearcă o dată."_cp437;
 // The longest part of a wrong answer quoted on standard error.
 constexpr std::size_t kQuotedAnswerLength = 40;
 // Longer answers are not taken as numbers (no one types a number that long).
@@ -159,16 +162,7 @@ bool AskAgain(Console& con) {
 // Printable ASCII as it is, every other byte as \xNN, so the error line stays one line.
 std::string Quoted(std::string_view bytes) {
   std::string text = "\"";
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
-      text += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      text += escaped;
-    }
-  }
+  text += textcore::EscapeBytes(bytes, textcore::KeptBytes::kPlainAsciiForQuotes);
   return text + "\"";
 }
 
@@ -275,12 +269,12 @@ std::string ReadLine(Console& con) {
 
 int ReadSingleKey(Console& con) {
   // Without input the listing must still end, so the key is Esc.
-  if (con.inputError) return kEsc;
+  if (con.inputError) return kKeyEsc;
   if (con.out != nullptr) std::fflush(con.out);
   int key = con.terminalInput ? ReadTerminalKey(fileno(con.in), con.utf8Input) : GetByte(con);
   if (key == EOF) {
     FailAnswer(con, true, "");
-    return kEsc;
+    return kKeyEsc;
   }
   return key;
 }

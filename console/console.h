@@ -65,8 +65,11 @@ unsigned ReadWhole(Console& con, unsigned modulus);
 // end of input. Typed on a UTF-8 terminal, the text comes back as the set's bytes. Only the
 // first 4096 bytes of a line are kept; the rest of it is read and dropped.
 std::string ReadLine(Console& con);
+// The code of the Esc key as ReadSingleKey gives it.
+inline constexpr int kKeyEsc = 27;
+
 // Flushes the output, then reads one key without echo and without Enter on a terminal,
-// exactly one byte from a pipe. Esc (27) at the end of input (which begins the
+// exactly one byte from a pipe. Esc (kKeyEsc) at the end of input (which begins the
 // input-error state) and in the input-error state, so a listing waiting for Esc ends.
 // On a terminal an arrow or function key gives 0, not Esc.
 int ReadSingleKey(Console& con);

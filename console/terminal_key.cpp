@@ -11,13 +11,13 @@
 #include <cstdio>
 #include <string>
 
+#include "console/console.h"
 #include "textcore/charset.h"
 
 namespace console {
 
 namespace {
 
-constexpr int kEsc = 27;
 // Bytes of an escape sequence arrive together; a lone Esc is followed by silence.
 constexpr int kSequenceGapMs = 50;
 constexpr std::array<int, 5> kRestoringSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
@@ -127,10 +127,10 @@ int ReadKeyBytes(int fd, bool utf8) {
   // The terminal's end-of-input key (Ctrl-D) ends the input here as it does in a line.
   cc_t eof = gRawMode.saved.c_cc[VEOF];
   if (eof != _POSIX_VDISABLE && first == eof) return EOF;
-  if (first == kEsc) {
+  if (first == kKeyEsc) {
     bool sequence = false;
     while (ReadFollowingByte(fd) != EOF) sequence = true;
-    return sequence ? 0 : kEsc;
+    return sequence ? 0 : kKeyEsc;
   }
   if (!utf8 || first < 0xC0) return first;
   std::string character(1, static_cast<char>(first));

@@ -1,4 +1,4 @@
-// libFuzzer entry for one path of harness.h; the build names the path in ASTRO_FUZZ_TARGET.
+// libFuzzer entry for one target of harness.h; the build names it in ASTRO_FUZZ_TARGET.
 #include <cstddef>
 #include <cstdint>
 

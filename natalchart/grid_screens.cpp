@@ -6,21 +6,42 @@
 #include <string>
 #include <string_view>
 
-#include "astrocore/orbs.h"
+#include "astrocore/aspects.h"
 #include "chartdraw/date_caption.h"
 #include "chartdraw/glyphs.h"
 #include "natalchart/wheels.h"
+#include "textcore/cp437_literal.h"
 #include "textcore/number_format.h"
 #include "wingraph/palette.h"
 
 namespace natalchart {
 namespace {
 
-constexpr int kCaptionY = 380;
+// Where the grids stand: column n and row n belong to body n, the body symbols stand in
+// row 0 and column 0, and red rules part the cells.
+struct GridLayout {
+  int columnWidth = 40;      // column n begins columnWidth * n pixels from the left
+  int rowHeight = 20;        // row n begins rowHeight * n pixels from the top
+  int cellCentreX = 10;      // texts and symbols centred this far right of their column's start
+  int cellCentreY = 10;      // and with their bottom edge this far below their row's start
+  int columnRuleX = 30;      // the rule right of column n, this far right of its start
+  int rowRuleY = 20;         // the rule below row n, this far below its start
+  int top = 10;              // where the column rules begin
+  int bottom = 320;          // where the column rules and the diagonal end
+  int left = 10;             // where the row rules begin
+  int right = 630;           // where the row rules and the diagonal end
+  int titleX = 20;           // the left edge of the titles under the grid
+  int orbTitleY = 400;       // the bottom edge of the orbs' title
+  int distanceTitleY = 420;  // the bottom edge of the distances' title
+  int captionY = 380;        // the bottom edge of the date caption
+};
+
+constexpr GridLayout kGrid{};
 
 // Texts are centred on the column with their bottom edge on the row's centre line.
 void DrawCell(wingraph::Device& dev, int column, int row, std::string_view text) {
-  wingraph::OutTextXY(dev, 40 * column + 10, 20 * row + 10, text);
+  wingraph::OutTextXY(dev, kGrid.columnWidth * column + kGrid.cellCentreX,
+                      kGrid.rowHeight * row + kGrid.cellCentreY, text);
 }
 
 bool IsAspect(int t) {
@@ -28,17 +49,20 @@ bool IsAspect(int t) {
 }
 
 void DrawGridFrame(wingraph::Device& dev, int headerColour, bool diagonal) {
+  const GridLayout& L = kGrid;
   wingraph::SetColor(dev, wingraph::kRed);
-  wingraph::Line(dev, 30, 10, 30, 320);
-  wingraph::Line(dev, 10, 20, 630, 20);
-  if (diagonal) wingraph::Line(dev, 30, 20, 630, 320);
-  for (int k = 1; k <= astrocore::kBodyCount; ++k) {
-    chartdraw::DrawBodyGlyph(dev, 40 * k + 10, 10, k, headerColour);
+  wingraph::Line(dev, L.columnRuleX, L.top, L.columnRuleX, L.bottom);
+  wingraph::Line(dev, L.left, L.rowRuleY, L.right, L.rowRuleY);
+  if (diagonal) wingraph::Line(dev, L.columnRuleX, L.rowRuleY, L.right, L.bottom);
+  for (int body = 1; body <= astrocore::kBodyCount; ++body) {
+    const int x = L.columnWidth * body;
+    const int y = L.rowHeight * body;
+    chartdraw::DrawBodyGlyph(dev, x + L.cellCentreX, L.cellCentreY, body, headerColour);
     wingraph::SetColor(dev, wingraph::kRed);
-    wingraph::Line(dev, 40 * k + 30, 10, 40 * k + 30, 320);
-    chartdraw::DrawBodyGlyph(dev, 10, 20 * k + 10, k, wingraph::kWhite);
+    wingraph::Line(dev, x + L.columnRuleX, L.top, x + L.columnRuleX, L.bottom);
+    chartdraw::DrawBodyGlyph(dev, L.cellCentreX, y + L.cellCentreY, body, wingraph::kWhite);
     wingraph::SetColor(dev, wingraph::kRed);
-    wingraph::Line(dev, 10, 20 * k + 20, 630, 20 * k + 20);
+    wingraph::Line(dev, L.left, y + L.rowRuleY, L.right, y + L.rowRuleY);
   }
 }
 
@@ -54,7 +78,7 @@ void DrawDistanceGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart
     for (int b = a + 1; b <= astrocore::kBodyCount; ++b) {
       double d = std::abs(l[a] - l[b]);
       if (d > 180) d = std::abs(360 - d);
-      DrawCell(dev, a, b, textcore::FormatReal(d, 3, 2) + "\xf8");
+      DrawCell(dev, a, b, textcore::FormatReal(d, 3, 2) + textcore::kDegreeSign);
     }
   }
 
@@ -64,16 +88,18 @@ void DrawDistanceGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart
     for (int b = a + 1; b <= astrocore::kBodyCount; ++b) {
       const int t = chart.aspectGrid[a][b];
       if (!IsAspect(t)) continue;
-      DrawCell(dev, b, a, textcore::FormatReal(astrocore::AspectOrb[a][t], 2, 2) + "\xf8");
+      DrawCell(dev, b, a,
+               textcore::FormatReal(astrocore::AspectOrb[a][t], 2, 2) + textcore::kDegreeSign);
     }
   }
 
   // Each title in the colour of the values it describes.
   wingraph::SetTextJustify(dev, wingraph::kJustifyLeft, wingraph::kJustifyBottom);
-  wingraph::OutTextXY(dev, 20, 400, "TOLERANTE STANDARD PLANETE (PENTRU ASPECTELE IN CAUZA)");
+  wingraph::OutTextXY(dev, kGrid.titleX, kGrid.orbTitleY,
+                      "TOLERANTE STANDARD PLANETE (PENTRU ASPECTELE IN CAUZA)");
   wingraph::SetColor(dev, wingraph::kWhite);
-  wingraph::OutTextXY(dev, 20, 420, "DIFERENTE UNGHIULARE PLANETE");
-  chartdraw::DrawDateCaption(dev, chart.input, kCaptionY);
+  wingraph::OutTextXY(dev, kGrid.titleX, kGrid.distanceTitleY, "DIFERENTE UNGHIULARE PLANETE");
+  chartdraw::DrawDateCaption(dev, chart.input, kGrid.captionY);
 }
 
 void DrawAspectAngleGrid(wingraph::Device& dev, const astrocore::ChartRecord& chart) {
@@ -84,10 +110,11 @@ void DrawAspectAngleGrid(wingraph::Device& dev, const astrocore::ChartRecord& ch
     for (int b = 1; b <= astrocore::kBodyCount; ++b) {
       const int t = chart.aspectGrid[a][b];
       if (!IsAspect(t)) continue;
-      DrawCell(dev, a, b, textcore::FormatInt(astrocore::AspectAngle[t], 3) + "\xf8");
+      DrawCell(dev, a, b,
+               textcore::FormatInt(astrocore::AspectAngle[t], 3) + textcore::kDegreeSign);
     }
   }
-  chartdraw::DrawDateCaption(dev, chart.input, kCaptionY);
+  chartdraw::DrawDateCaption(dev, chart.input, kGrid.captionY);
 }
 
 }  // namespace natalchart

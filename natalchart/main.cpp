@@ -7,10 +7,9 @@
 #include "wingraph/wingraph.h"
 
 int main(int argc, char* argv[]) {
-  natalchart::NatalOptions options;
-  int status = 0;
-  if (!natalchart::ReadNatalOptions(argc, argv, options, status, stdout, stderr)) return status;
+  const auto commandLine = natalchart::ReadNatalOptions(argc, argv, stdout, stderr);
+  if (!commandLine.options) return commandLine.status;
   console::Console con = console::StandardConsole();
   wingraph::Device dev;
-  return natalchart::RunNatalChart(con, dev, options);
+  return natalchart::RunNatalChart(con, dev, *commandLine.options);
 }

@@ -1,10 +1,9 @@
+// The natal chart program's command line: its help text, --precise, --utc-offset and
+// --save.
 #include "natalchart/options.h"
 
-#include <array>
-
 #include "astrocore/precise_chart.h"
-#include "cmdline/cmdline.h"
-#include "cmdline/output_folder.h"
+#include "cmdline/chart_options.h"
 
 namespace natalchart {
 
@@ -37,37 +36,32 @@ Example:
   natalchart --utc-offset=+3 --save=charts/ana
 
 Keys in the window: any key shows the next screen; an arrow or function key counts as two.
-
-Environment:
-  WINGRAPH_DRIVER=headless   run without a window
-  WINGRAPH_KEYS=32,32,0,75   the keys of a headless run (decimal codes; '.' lets a frame pass)
-  WINGRAPH_SNAPSHOTS=DIR     a headless run writes each screen it waits on as a PNG
-
-Exit status: 0 done; 1 no window could be opened, an answer was not a number or the
-input ended, the date is beyond the ephemeris, or a file for --save could not be written;
-2 a wrong option, or a --save folder that cannot be created or written.
 )";
 
-constexpr std::array<cmdline::KnownOption, 3> kKnownOptions = {
-    {{"precise", false}, {"utc-offset", true}, {"save", true}}};
+constexpr std::string_view kFailures[] = {cmdline::kNoWindow, cmdline::kAnswerFailed,
+                                          "the date is beyond the ephemeris",
+                                          cmdline::kSaveFileFailed};
+constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kSaveFolderRefused};
+
+using Option = cmdline::OptionRow<NatalOptions>;
+constexpr Option kOptions[] = {
+    cmdline::kPreciseOption<NatalOptions>,
+    cmdline::kUtcOffsetOption<NatalOptions>,
+    {.name = "save",
+     .value = cmdline::OptionValueKind::kOutputFolder,
+     .folder = &NatalOptions::saveDir},
+};
 
 }  // namespace
 
-bool ReadNatalOptions(int argc, char* const argv[], NatalOptions& options, int& status,
-                      std::FILE* out, std::FILE* err) {
-  const cmdline::ProgramText text{kProgramName, kHelp, astrocore::PreciseVersionNote};
-  const auto take = [&](const cmdline::OptionValue& option) {
-    if (option.name == "precise") options.precise = true;
-    if (option.name == "save") {
-      return cmdline::TakeOutputFolder(option, text.program, err, options.saveDir);
-    }
-    if (option.name != "utc-offset") return true;
-    return cmdline::TakeUtcOffset(option, text.program, err, options.utcOffsetHours);
-  };
-  if (!cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err)) return false;
-  if (cmdline::ReadyOutputFolder("save", options.saveDir, text.program, err)) return true;
-  status = cmdline::kExitUsage;
-  return false;
+cmdline::CommandLine<NatalOptions> ReadNatalOptions(int argc, char* const argv[], std::FILE* out,
+                                                    std::FILE* err) {
+  const cmdline::ProgramText text{.program = kProgramName,
+                                  .help = kHelp,
+                                  .headless = {.keysExample = "32,32,0,75"},
+                                  .exitStatus = {kFailures, kWrongUse},
+                                  .versionNote = astrocore::PreciseVersionNote};
+  return cmdline::ReadCommandLine<NatalOptions>(argc, argv, text, kOptions, out, err);
 }
 
 }  // namespace natalchart

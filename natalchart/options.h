@@ -6,21 +6,25 @@
 #include <string>
 #include <string_view>
 
+#include "astrocore/chart_source.h"
+#include "cmdline/option_table.h"
+
 namespace natalchart {
 
 inline constexpr std::string_view kProgramName = "natalchart";
 
 struct NatalOptions {
-  bool precise = false;  // positions, angles and cusps from the ephemeris library
-  // Hours east of Greenwich, -14..14, from --utc-offset; without it the zone follows from
-  // the longitude.
-  std::optional<double> utcOffsetHours;
+  // Positions, angles and cusps from the mean orbits, or from the ephemeris with --precise.
+  astrocore::ChartSource chartSource = astrocore::ChartSource::kMeanOrbits;
+  // The chart's zone difference (hours added to local time) from --utc-offset; without it the
+  // zone follows from the longitude.
+  std::optional<double> zoneDifference;
   std::string saveDir;  // where the screens and the report are written; empty: nowhere
 };
 
-// Reads the command line into `options`. True: run the program. False: end at once with
-// `status` (--help, --version, or one line on `err` about a wrong option or value).
-bool ReadNatalOptions(int argc, char* const argv[], NatalOptions& options, int& status,
-                      std::FILE* out, std::FILE* err);
+// Reads the command line: the options to run with, or the status to end with at once
+// (--help, --version, or one line on `err` about a wrong option or value).
+cmdline::CommandLine<NatalOptions> ReadNatalOptions(int argc, char* const argv[], std::FILE* out,
+                                                    std::FILE* err);
 
 }  // namespace natalchart

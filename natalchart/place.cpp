@@ -5,13 +5,13 @@
 #include <string>
 
 #include "astrocore/angles.h"
+#include "textcore/cp437_literal.h"
 #include "textcore/number_format.h"
 
 namespace natalchart {
 
 namespace {
 
-constexpr int kEsc = 27;
 constexpr unsigned kByteModulus = 256;
 constexpr int kPauseEvery = 20;
 
@@ -19,9 +19,9 @@ constexpr std::string_view kTableQuestion =
     "Folosesti tabelul ptr. alegerea coordonatelor locului ? (1=Da,0=Nu):";
 constexpr std::string_view kLongitudePrompt = "Longitudinea locului (E-) (GGG.MM):";
 constexpr std::string_view kLatitudePrompt = "Latitudinea locului (S-) (GG.MM):";
-constexpr std::string_view kChooseHint = "Ptr.a alege un oras apas\x85 \"1\"";
-constexpr std::string_view kCityNumberPrompt = "Num\x85rul orasului:";
-constexpr std::string_view kNotInTable = "Num\x85rul nu este \x8Cn tabel (1-50).";
+constexpr std::string_view kChooseHint = "Ptr.a alege un oras apasă \"1\""_cp437;
+constexpr std::string_view kCityNumberPrompt = "Numărul orasului:"_cp437;
+constexpr std::string_view kNotInTable = "Numărul nu este în tabel (1-50)."_cp437;
 
 Place ReadTypedPlace(console::Console& con) {
   Place place;
@@ -39,7 +39,7 @@ void ListCities(console::Console& con) {
     for (int number = 1; number <= kCityCount && !stopped; ++number) {
       console::WriteLine(con, CityListingLine(number, kCityTable[number - 1]));
       if (number % kPauseEvery == 0 || number == kCityCount) {
-        stopped = console::ReadSingleKey(con) == kEsc;
+        stopped = console::ReadSingleKey(con) == console::kKeyEsc;
       }
     }
     console::WriteLine(con, "");
@@ -80,9 +80,9 @@ Place CityPlace(const City& city) {
 
 std::string CityListingLine(int number, const City& city) {
   std::string line = std::to_string(number) + "." + std::string(city.name);
-  line += " - Lat." + std::to_string(city.latitudeDegrees) + "\xf8" +
+  line += " - Lat." + std::to_string(city.latitudeDegrees) + textcore::kDegreeSign +
           std::to_string(city.latitudeMinutes) + "'" + (city.southFlag == 0 ? "N" : "S");
-  line += ", Long." + std::to_string(city.longitudeDegrees) + "\xf8" +
+  line += ", Long." + std::to_string(city.longitudeDegrees) + textcore::kDegreeSign +
           std::to_string(city.longitudeMinutes) + "'" + (city.eastFlag == 0 ? "V" : "E");
   return line;
 }

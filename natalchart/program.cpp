@@ -4,24 +4,29 @@
 #include <array>
 #include <string>
 
-#include "astrocore/precise_chart.h"
+#include "astrocore/chart_source.h"
 #include "natalchart/grid_screens.h"
 #include "natalchart/place.h"
 #include "natalchart/report.h"
 #include "natalchart/wheels.h"
+#include "textcore/cp437_literal.h"
+#include "programrun/run_end.h"
 #include "textcore/number_format.h"
 
 namespace natalchart {
 
 namespace {
 
+using textcore::literals::operator""_cp437;
+
 void WriteHeading(console::Console& con) {
   console::WriteLine(con, "TIMPUL SI LOCUL ASTROGRAMEI");
   console::WriteLine(con, "===========================");
   console::WriteLine(
-      con, "Data va fi dat\x85 pe stil nou: - ptr. data 1800 - 1900 se adaug\x85 12 zile.");
+      con, "Data va fi dată pe stil nou: - ptr. data 1800 - 1900 se adaugă 12 zile."_cp437);
   // The dash stands under the first dash of the line above.
-  console::WriteLine(con, std::string(29, ' ') + "- ptr. data 1900 - 1919 se adaug\x85 13 zile.");
+  console::WriteLine(con,
+                     std::string(29, ' ') + "- ptr. data 1900 - 1919 se adaugă 13 zile."_cp437);
 }
 
 // The four screens in the order shown; the file names keep that order when sorted.
@@ -55,10 +60,8 @@ astrocore::ChartInput ReadChartInput(console::Console& con, const NatalOptions& 
   Place place = SelectPlace(con);
   input.placeLongitude = place.placeLongitude;
   input.placeLatitude = place.placeLatitude;
-  // The program's zone counts the hours added to local time to give universal time: the
-  // opposite sign of the hours east of Greenwich that people say.
   input.zoneDifference =
-      options.utcOffsetHours ? -*options.utcOffsetHours : ZoneFromLongitude(input.placeLongitude);
+      options.zoneDifference ? *options.zoneDifference : ZoneFromLongitude(input.placeLongitude);
   console::WriteLine(
       con, "Diferenta de fus orar fata de GMT:" + textcore::FormatReal(input.zoneDifference, 3, 2));
   return input;
@@ -78,10 +81,10 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   const astrocore::ChartInput input = ReadChartInput(con, options);
   if (console::InputEndedOnTerminal(con)) return 1;
-  const astrocore::PreciseChartResult made = astrocore::ComputeChosenChart(input, options.precise);
-  if (!made.ok) {
+  const astrocore::ChartResult made = astrocore::ComputeChosenChart(input, options.chartSource);
+  if (!astrocore::IsMade(made)) {
     // The questions are answered but there is no chart: no report and no window.
-    console::ReportError(con, kProgramName, made.error);
+    console::ReportError(con, kProgramName, made.message);
     return 1;
   }
   const astrocore::ChartRecord& chart = made.chart;
@@ -95,13 +98,9 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
     if (!WriteReportFile(path, chart)) files.failedPath = path;
   }
 
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
+  if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   ShowChartScreens(dev, chart, files);
-  wingraph::CloseGraph(dev);
-  console::ReportInputFailure(con, kProgramName);
-  // Reported only now: a copy that failed never keeps the screens from being shown.
-  const int savingStatus = wingraph::SavingStatus(files, kProgramName, con.err);
-  return console::InputFailed(con) ? 1 : savingStatus;
+  return programrun::EndRun(con, dev, kProgramName, files);
 }
 
 }  // namespace natalchart

@@ -26,8 +26,9 @@ void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart
 
 // The whole program, from the heading to the closed window; returns the exit status: 1 when
 // an answer failed, when a file for --save could not be written (said after the last
-// screen), or, with one line on standard error and neither report nor window, when the
-// precise chart cannot be made for the date.
+// screen), with one line on standard error when no window can be opened, or, with one line
+// on standard error and neither report nor window, when the chart cannot be made from the
+// chosen source for the date.
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options = {});
 
 }  // namespace natalchart

@@ -6,18 +6,35 @@
 #include <string>
 #include <string_view>
 
-#include "astrocore/orbs.h"
-#include "chartdraw/split_longitude.h"
+#include "astrocore/aspects.h"
+#include "chartdraw/sign_names.h"
+#include "textcore/cp437_literal.h"
 #include "textcore/number_format.h"
 
 namespace natalchart {
 namespace {
 
 void WriteLongitude(console::Console& con, std::string_view label, double lon) {
-  console::WriteLine(con, chartdraw::LongitudeText(label, chartdraw::SplitLongitude(lon)));
+  console::WriteLine(con, LongitudeText(label, chartdraw::SplitLongitude(lon)));
 }
 
 }  // namespace
+
+std::string LongitudeText(std::string_view label, const chartdraw::LongitudeParts& parts) {
+  std::string line(label);
+  line += ' ';
+  line += textcore::FormatReal(parts.degrees, 3, 0);
+  line += textcore::kDegreeSign;
+  line += ' ';
+  line += chartdraw::SignName[parts.sign];
+  line += ' ';
+  line += textcore::FormatReal(parts.minutes, 3, 0);
+  line += '`';
+  line += textcore::FormatReal(parts.seconds, 3, 0);
+  line += '"';
+  line += textcore::FormatReal(parts.whole, 3, 0);
+  return line;
+}
 
 void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   using astrocore::BodyName;

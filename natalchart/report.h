@@ -2,11 +2,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "astrocore/chart.h"
+#include "chartdraw/split_longitude.h"
 #include "console/console.h"
 
 namespace natalchart {
+
+// The report line "label  dd° Sign  mm`ss\"WWW" of a longitude, without the line end.
+std::string LongitudeText(std::string_view label, const chartdraw::LongitudeParts& parts);
 
 void PrintReport(console::Console& con, const astrocore::ChartRecord& chart);
 

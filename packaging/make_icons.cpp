@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "astrocore/chart.h"
 #include "chartdraw/glyphs.h"
 #include "wingraph/palette.h"
 #include "wingraph/wingraph.h"
@@ -33,9 +34,6 @@ constexpr int kDimGrey = wingraph::NearestColor(96, 96, 96);
 
 // The face of the Sun in the planetarium icon, behind its symbol.
 constexpr int kSunGlow = wingraph::NearestColor(255, 160, 0);
-
-constexpr int kSun = 1;
-constexpr int kMoon = 2;
 
 // Opacity of the one-pixel shadow below and right of the drawing.
 constexpr std::uint8_t kShadowAlpha = 96;
@@ -102,7 +100,7 @@ void DrawNatalIcon(wingraph::Device& dev, int size) {
   } else {
     DrawWheel(dev, size);
   }
-  chartdraw::DrawBodyGlyph(dev, c, c, kSun, wingraph::kYellow);
+  chartdraw::DrawBodyGlyph(dev, c, c, astrocore::kSun, wingraph::kYellow);
 }
 
 // Animated chart: the Moon in the wheel and, where there is room, an arrow turning round it
@@ -121,7 +119,7 @@ void DrawAnimationIcon(wingraph::Device& dev, int size) {
     wingraph::Ellipse(dev, c, c, 115, 265, track, track);
     FillArrowHead(dev, c, track, 310, 45, 2);
   }
-  chartdraw::DrawBodyGlyph(dev, c, c, kMoon, wingraph::kCyan);
+  chartdraw::DrawBodyGlyph(dev, c, c, astrocore::kMoon, wingraph::kCyan);
 }
 
 // Planetarium: the Sun with planets on their orbits, seen from above.
@@ -149,7 +147,7 @@ void DrawPlanetariumIcon(wingraph::Device& dev, int size) {
   }
   if (large) {
     FillDisc(dev, c, c, 6, kSunGlow);
-    chartdraw::DrawBodyGlyph(dev, c, c, kSun, wingraph::kYellow);
+    chartdraw::DrawBodyGlyph(dev, c, c, astrocore::kSun, wingraph::kYellow);
   } else {
     FillDisc(dev, c, c, sunRadius, wingraph::kYellow);
   }
@@ -158,7 +156,7 @@ void DrawPlanetariumIcon(wingraph::Device& dev, int size) {
 // Biorhythm: the cycles as sine curves over the day grid of a framed chart.
 void DrawBiorhythmIcon(wingraph::Device& dev, int size) {
   const int last = size - 1;
-  wingraph::SetFillStyle(dev, 1, kBlack);
+  wingraph::SetFillStyle(dev, wingraph::kFillSolid, kBlack);
   wingraph::Bar(dev, 0, 0, last, last);
   wingraph::SetColor(dev, kDimGrey);
   const int mid = last / 2;

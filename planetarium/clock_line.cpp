@@ -1,9 +1,27 @@
+// The clock line: weekday, date, 12-hour time and the age in whole years, from the moment a
+// model time shows as.
 #include "planetarium/clock_line.h"
 
-#include "calendar/calendar.h"
+#include "calendar/day_names.h"
+#include "planetarium/model_time.h"
 #include "textcore/number_format.h"
 
 namespace planetarium {
+
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kSecondsPerHour = kMinutesPerHour * kSecondsPerMinute;
+constexpr int kNoon = 12 * kSecondsPerHour;  // the second of the day at noon
+constexpr int kClockHours = 12;              // the hours on a clock face
+
+// The hour a 12-hour clock shows, 1..12: midnight and noon show 12.
+int ClockHour(int secondOfDay) {
+  return (secondOfDay / kSecondsPerHour + kClockHours - 1) % kClockHours + 1;
+}
+
+}  // namespace
 
 int AgeOn(const CalendarDate& date, const CalendarDate& birth) {
   int age = date.year - birth.year;
@@ -21,14 +39,14 @@ std::string BuildClockLine(double modelTime, const CalendarDate& birth) {
   line += kMonthNames[moment.date.month];
   line += " ";
   line += textcore::FormatInt(moment.date.year, 4) + " ";
-  line += textcore::FormatInt((s / 3600 + 11) % 12 + 1, 2) + ":";
-  line += textcore::FormatInt(s / 60 % 60, 2) + ":";
-  line += textcore::FormatInt(s % 60, 2) + " ";
+  line += textcore::FormatInt(ClockHour(s), 2) + ":";
+  line += textcore::FormatInt(s / kSecondsPerMinute % kMinutesPerHour, 2) + ":";
+  line += textcore::FormatInt(s % kSecondsPerMinute, 2) + " ";
   if (s == 0) {
     line += " Miezul noptii";
-  } else if (s == 43200) {
+  } else if (s == kNoon) {
     line += " Miezul zilei";
-  } else if (s < 43200) {
+  } else if (s < kNoon) {
     line += " am";
   } else {
     line += " pm";

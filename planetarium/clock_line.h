@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "planetarium/time_base.h"
+#include "planetarium/gregorian_day_count.h"
 
 namespace planetarium {
 

@@ -6,11 +6,8 @@
 #include "wingraph/wingraph.h"
 
 int main(int argc, char* argv[]) {
-  planetarium::PlanetariumOptions options;
-  int status = 0;
-  if (!planetarium::ReadPlanetariumOptions(argc, argv, options, status, stdout, stderr)) {
-    return status;
-  }
+  const auto commandLine = planetarium::ReadPlanetariumOptions(argc, argv, stdout, stderr);
+  if (!commandLine.options) return commandLine.status;
   wingraph::Device dev;
-  return planetarium::RunPlanetarium(dev, options);
+  return planetarium::RunPlanetarium(dev, *commandLine.options);
 }

@@ -1,10 +1,10 @@
+// The planetarium program's command line: its help text and --birth-date, a real Gregorian
+// date written YYYY-MM-DD.
 #include "planetarium/options.h"
 
-#include <array>
 #include <string>
 
-#include "calendar/calendar.h"
-#include "cmdline/cmdline.h"
+#include "calendar/month_lengths.h"
 
 namespace planetarium {
 
@@ -29,16 +29,10 @@ Example:
 Keys in the window: left/right arrow one day back/on, up/down arrow one lunar month back/on,
 Ctrl+left/right one hour, [ and ] one year, * zoom in, / zoom out, r back to the clock;
 Esc ends.
-
-Environment:
-  WINGRAPH_DRIVER=headless   run without a window
-  WINGRAPH_KEYS=.,.,47,27    the keys of a headless run (decimal codes; '.' lets a frame pass)
-  WINGRAPH_SNAPSHOTS=DIR     a headless run writes each frame it shows as a PNG
-
-Exit status: 0 done; 1 no window could be opened; 2 a wrong option or date.
 )";
 
-constexpr std::array<cmdline::KnownOption, 1> kKnownOptions = {{{"birth-date", true}}};
+constexpr std::string_view kFailures[] = {cmdline::kNoWindow};
+constexpr std::string_view kWrongUse[] = {"a wrong option or date"};
 
 // The digits text[first, first + count) as a number; false when any is not a digit.
 bool ReadDigits(std::string_view text, std::size_t first, std::size_t count, int& value) {
@@ -59,26 +53,32 @@ bool ParseBirthDate(std::string_view text, int& year, int& month, int& day) {
     return false;
   }
   if (year < 1 || month < 1 || month > 12 || day < 1) return false;
-  return day <= calendar::MonthLength(calendar::IsGregorianLeapYear(year), month);
+  return day <= calendar::GregorianMonthLength(year, month);
 }
+
+bool TakeBirthDate(std::string_view value, PlanetariumOptions& options, std::string& problem) {
+  if (!ParseBirthDate(value, options.birthYear, options.birthMonth, options.birthDay)) {
+    problem = "wants a real date as YYYY-MM-DD, not '" + std::string(value) + "'";
+    return false;
+  }
+  options.birthDateGiven = true;
+  return true;
+}
+
+constexpr cmdline::OptionRow<PlanetariumOptions> kOptions[] = {
+    {.name = "birth-date", .value = cmdline::OptionValueKind::kText, .take = TakeBirthDate},
+};
 
 }  // namespace
 
-bool ReadPlanetariumOptions(int argc, char* const argv[], PlanetariumOptions& options, int& status,
-                            std::FILE* out, std::FILE* err) {
-  const cmdline::ProgramText text{kProgramName, kHelp};
-  const auto take = [&](const cmdline::OptionValue& option) {
-    if (option.name != "birth-date") return true;
-    if (!ParseBirthDate(option.value, options.birthYear, options.birthMonth, options.birthDay)) {
-      cmdline::ReportUsageError(
-          err, text.program,
-          "--birth-date wants a real date as YYYY-MM-DD, not '" + option.value + "'");
-      return false;
-    }
-    options.birthDateGiven = true;
-    return true;
-  };
-  return cmdline::ReadOptions(argc, argv, text, kKnownOptions, take, status, out, err);
+cmdline::CommandLine<PlanetariumOptions> ReadPlanetariumOptions(int argc, char* const argv[],
+                                                                std::FILE* out, std::FILE* err) {
+  const cmdline::ProgramText text{
+      .program = kProgramName,
+      .help = kHelp,
+      .headless = {.keysExample = ".,.,47,27", .snapshots = "each frame it shows"},
+      .exitStatus = {kFailures, kWrongUse}};
+  return cmdline::ReadCommandLine<PlanetariumOptions>(argc, argv, text, kOptions, out, err);
 }
 
 }  // namespace planetarium

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "cmdline/option_table.h"
+
 namespace planetarium {
 
 inline constexpr std::string_view kProgramName = "planetarium";
@@ -15,9 +17,9 @@ struct PlanetariumOptions {
   int birthDay = 0;
 };
 
-// Reads the command line into `options`. True: run the program. False: end at once with
-// `status` (--help, --version, or one line on `err` about a wrong option or value).
-bool ReadPlanetariumOptions(int argc, char* const argv[], PlanetariumOptions& options, int& status,
-                            std::FILE* out, std::FILE* err);
+// Reads the command line: the options to run with, or the status to end with at once
+// (--help, --version, or one line on `err` about a wrong option or value).
+cmdline::CommandLine<PlanetariumOptions> ReadPlanetariumOptions(int argc, char* const argv[],
+                                                                std::FILE* out, std::FILE* err);
 
 }  // namespace planetarium

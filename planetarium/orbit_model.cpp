@@ -1,3 +1,5 @@
+// The orbit model: Kepler's equation for the planets, their ellipses and node points on the
+// screen, the disc sizes and the Moon around the Earth.
 #include "planetarium/orbit_model.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Lines between real points: clipped to a square, stepped pixel by pixel in 16.16 fixed
+// point, and the orbit ellipses as polygons of such lines.
 #include "planetarium/plot_line.h"
 
 #include <algorithm>

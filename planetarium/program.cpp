@@ -1,6 +1,8 @@
+// RunPlanetarium: the window opened, then a frame drawn and a key polled until Esc.
 #include "planetarium/program.h"
 
-#include "planetarium/controls.h"
+#include "planetarium/frame.h"
+#include "planetarium/view_keys.h"
 
 namespace planetarium {
 
@@ -11,7 +13,7 @@ int RunPlanetarium(wingraph::Device& dev, const PlanetariumOptions& options) {
   if (options.birthDateGiven) {
     state.birthDate = {options.birthYear, options.birthMonth, options.birthDay};
   }
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle);
+  if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   do {
     DrawFrame(dev, state);
   } while (PollKey(dev, state) == KeyOutcome::kContinue);

@@ -12,7 +12,7 @@ inline constexpr std::string_view kWindowTitle = "PLANETARIU";
 inline constexpr int kWindowMode = wingraph::kMode800x600;
 
 // Opens the window, runs the frame loop until Esc and closes the window; returns the exit
-// status.
+// status: 1, with one line on standard error, when no window can be opened.
 int RunPlanetarium(wingraph::Device& dev, const PlanetariumOptions& options = {});
 
 }  // namespace planetarium

@@ -1,13 +1,26 @@
+// The scene of one frame: the Sun, the clock line, each planet's orbit, marks and disc,
+// Saturn's rings and the Moon.
 #include "planetarium/scene.h"
 
 #include <cmath>
 
+#include "planetarium/clipped_shapes.h"
 #include "planetarium/plot_line.h"
-#include "planetarium/shapes.h"
 
 namespace planetarium {
 
 namespace {
+
+// Where the scene places the Sun, the clock line and Saturn's rings.
+struct SceneLayout {
+  int sunRadius = 2;       // the Sun's circle round the centre of the page
+  int clockLineX = 0;      // the clock line's left edge
+  int clockLineY = 0;      // the clock line's top edge
+  int ringArcStart = 330;  // Saturn's rings run from this angle, degrees counter-clockwise,
+  int ringArcEnd = 210;    // to this one: the part below the disc is left out
+};
+
+constexpr SceneLayout kLayout{};
 
 void DrawMoon(wingraph::Device& dev, ScreenPoint moon) {
   const double fx = moon.x - std::trunc(moon.x);
@@ -23,8 +36,8 @@ void DrawMoon(wingraph::Device& dev, ScreenPoint moon) {
 void DrawSaturnRings(wingraph::Device& dev, ScreenPoint saturn, double radius) {
   for (const SaturnRing& ring : kSaturnRings) {
     wingraph::SetColor(dev, ring.colour);
-    EllipseAt(dev, saturn.x, saturn.y, 330, 210, radius * ring.xFactor,
-              radius * ring.xFactor * ring.yFactor);
+    EllipseAt(dev, saturn.x, saturn.y, kLayout.ringArcStart, kLayout.ringArcEnd,
+              radius * ring.xFactor, radius * ring.xFactor * ring.yFactor);
   }
 }
 
@@ -64,12 +77,14 @@ int MoonShade(double weight) {
 void DrawScene(wingraph::Device& dev, double modelTime, double zoom, std::string_view clockLine) {
   const ScreenPoint centre = ScreenCentreOf(dev);
   wingraph::SetColor(dev, kSunColour);
-  wingraph::Circle(dev, static_cast<int>(centre.x), static_cast<int>(centre.y), 2);
+  wingraph::Circle(dev, static_cast<int>(centre.x), static_cast<int>(centre.y), kLayout.sunRadius);
 
-  wingraph::SetTextStyle(dev, 0, 0, 2);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   wingraph::SetTextJustify(dev, wingraph::kJustifyLeft, wingraph::kJustifyTop);
   wingraph::SetColor(dev, kTextColour);
-  wingraph::OutTextXY(dev, 0, 0, clockLine.substr(0, kClockLineLimit));
+  wingraph::OutTextXY(dev, kLayout.clockLineX, kLayout.clockLineY,
+                      clockLine.substr(0, kClockLineLimit));
 
   for (int row = 0; row < static_cast<int>(kPlanetTable.size()); ++row) {
     DrawPlanet(dev, row, modelTime, zoom, centre);

@@ -10,8 +10,9 @@ for preset in release asan tsan; do
   echo "== $preset"
   scripts/setup.sh "$preset"
   # The tests labelled "display" run apart: the window driver's test uses the display that
-  # xvfb-run gives, the window suite starts X servers of its own. The two runs together
-  # cover every test, and either may find none (a preset builds a subset).
+  # xvfb-run gives, the suite of the programs in real windows starts X servers of its own.
+  # The two runs together cover every test, and either may find none (a preset builds a
+  # subset).
   ctest --preset "$preset" -LE display --no-tests=ignore -j2
   xvfb-run -a ctest --preset "$preset" -L display --no-tests=ignore -j2
 done

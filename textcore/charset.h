@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,16 +53,18 @@ inline constexpr std::array<char32_t, 256> kCodePage437 = {
 // least 1 unless the bytes were empty); `valid` is false for a byte that cannot start a
 // sequence, a sequence cut short (then `length` stops before the byte that broke it), an
 // overlong form and anything beyond U+10FFFF.
+// Both this and Cp437Byte are constexpr so that texts written in UTF-8 can become the
+// programs' bytes while compiling (cp437_literal.h).
 struct Utf8Character {
   char32_t character = 0;
   std::size_t length = 0;
   bool valid = false;
 };
-Utf8Character DecodeUtf8(std::string_view bytes);
+constexpr Utf8Character DecodeUtf8(std::string_view bytes);
 
 // The code page byte of a Unicode character: below U+0080 the character itself, else the
 // upper byte that shows it; -1 when the code page lacks it.
-int Cp437Byte(char32_t c);
+constexpr int Cp437Byte(char32_t c);
 
 // Letters the set has no byte for, typed as the plain letter they are written with in
 // Romanian texts that lack them: s and t with comma or cedilla, the capitals with breve
@@ -99,5 +102,51 @@ std::string Cp437ToUtf8(std::string_view bytes);
 // UTF-8 text as code page bytes, each character as TypedByte makes it: a character with
 // neither a byte nor a plain letter, or a malformed sequence, becomes '?'.
 std::string Utf8ToCp437(std::string_view text);
+
+namespace utf8_detail {
+
+// Length of the sequence a lead byte starts (0 for a byte that cannot lead), and the
+// smallest character that needs that length, to refuse overlong forms.
+constexpr int SequenceLength(std::uint8_t lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+inline constexpr std::array<char32_t, 5> kSmallestOfLength = {0, 0, 0x80, 0x800, 0x10000};
+
+constexpr bool IsContinuation(char b) {
+  return (static_cast<std::uint8_t>(b) & 0xC0) == 0x80;
+}
+
+}  // namespace utf8_detail
+
+constexpr Utf8Character DecodeUtf8(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const auto lead = static_cast<std::uint8_t>(bytes[0]);
+  const int length = utf8_detail::SequenceLength(lead);
+  if (length == 1) return {lead, 1, true};
+  if (length == 0) return {lead, 1, false};  // a stray continuation or a byte that never leads
+  char32_t c = lead & (0x7F >> length);
+  std::size_t taken = 1;
+  while (taken < static_cast<std::size_t>(length) && taken < bytes.size() &&
+         utf8_detail::IsContinuation(bytes[taken])) {
+    c = (c << 6) | (static_cast<std::uint8_t>(bytes[taken]) & 0x3F);
+    ++taken;
+  }
+  const bool whole = taken == static_cast<std::size_t>(length) &&
+                     c >= utf8_detail::kSmallestOfLength[length] && c <= 0x10FFFF;
+  return {c, taken, whole};
+}
+
+constexpr int Cp437Byte(char32_t c) {
+  if (c < 0x80) return static_cast<int>(c);
+  for (std::size_t byte = 0x80; byte < kCodePage437.size(); ++byte) {
+    if (kCodePage437[byte] == c) return static_cast<int>(byte);
+  }
+  return -1;
+}
 
 }  // namespace textcore

@@ -96,8 +96,9 @@ std::shared_ptr<Driver> MakeHeadlessDriver(std::string_view keys, std::string sn
 // next OpenWindowDriver to take; false with the reason when there is no usable display.
 bool PrepareWindowSystem(std::string& reason);
 // Opens an SDL window of the page size showing the page (on the prepared thread, if any);
-// writes one line to standard error and exits with status 1 when no window can be opened.
-std::shared_ptr<Driver> OpenWindowDriver(int width, int height, std::string_view title);
+// null with the reason when no window can be opened.
+std::shared_ptr<Driver> OpenWindowDriver(int width, int height, std::string_view title,
+                                         std::string& reason);
 
 // The one line on standard error when a program cannot open its window.
 std::string NoWindowLine(std::string_view program, std::string_view reason);

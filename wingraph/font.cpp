@@ -16,22 +16,25 @@
 
 #include "wingraph/font.h"
 #include "wingraph/sanitizer.h"
+#include "wingraph/wingraph.h"
 
 namespace wingraph {
 
 namespace {
 
-constexpr std::array<const char*, 4> kFontFamilies = {"Courier New", "MS Sans Serif",
-                                                      "Times New Roman", "Arial"};
+// Index kFontCourierNew..kFontArial.
+constexpr std::array<const char*, kFontCount> kFontFamilies = {"Courier New", "MS Sans Serif",
+                                                               "Times New Roman", "Arial"};
 
 struct FontSize {
-  int font = 0;
-  int size = 1;
+  int font = kFontCourierNew;
+  int size = kTextSizeNormal;
 };
 
 // The monospaced face at the default size (the grids) and at double size (the wheels, the
 // biorhythm and planetarium texts).
-constexpr std::array<FontSize, 2> kWarmUpSets = {{{0, 1}, {0, 2}}};
+constexpr std::array<FontSize, 2> kWarmUpSets = {
+    {{kFontCourierNew, kTextSizeNormal}, {kFontCourierNew, kTextSizeDouble}}};
 
 struct FontFile {
   std::string path;
@@ -71,7 +74,8 @@ bool MatchFont(const char* request, FontFile& found) {
 // and a line saying so is added to `notes`.
 bool FindFontFile(int font, FontFile& found, std::string& notes) {
   const std::string family = kFontFamilies[font];
-  if (MatchFont(family.c_str(), found) && (font != 0 || found.monospaced)) return true;
+  if (MatchFont(family.c_str(), found) && (font != kFontCourierNew || found.monospaced))
+    return true;
   if (MatchFont("monospace", found)) {
     notes += "wingraph: no font \"" + family + "\" found; using \"" + found.family + "\" instead\n";
     return true;
@@ -193,7 +197,7 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 const GlyphSet& GlyphsFor(int font, int size) {
-  if (font < 0 || font >= static_cast<int>(kFontFamilies.size())) font = 0;
+  if (font < 0 || font >= kFontCount) font = kFontCourierNew;
   size = std::clamp(size, 1, 32);
   std::string notes;
   const GlyphSet& set = Store().Get(font, size, &notes);

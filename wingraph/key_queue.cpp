@@ -23,7 +23,7 @@ bool KeyQueue::PushSpecial(int code) {
   {
     std::lock_guard lock(mutex_);
     if (count_ + 2 > kKeyQueueCapacity) return false;
-    PushLocked(0);
+    PushLocked(kKeySpecial);
     PushLocked(code);
   }
   ready_.notify_all();

@@ -6,51 +6,54 @@ namespace wingraph {
 
 namespace {
 
-// The second code of a special key (the first is 0); 0 for keys that queue nothing.
+constexpr int kNoCode = 0;  // what SpecialCode gives for a key that queues nothing
+
+// The second code of a special key (the first is kKeySpecial); kNoCode for keys that queue
+// nothing.
 int SpecialCode(Key key, bool ctrl) {
   switch (key) {
     case Key::kUp:
-      return 72;
+      return kKeyUp;
     case Key::kDown:
-      return 80;
+      return kKeyDown;
     case Key::kLeft:
       return ctrl ? kKeyCtrlLeft : kKeyLeft;
     case Key::kRight:
       return ctrl ? kKeyCtrlRight : kKeyRight;
     case Key::kHome:
-      return 71;
+      return kKeyHome;
     case Key::kEnd:
-      return 79;
+      return kKeyEnd;
     case Key::kPageUp:
-      return 73;
+      return kKeyPageUp;
     case Key::kPageDown:
-      return 81;
+      return kKeyPageDown;
     case Key::kInsert:
-      return 82;
+      return kKeyInsert;
     case Key::kDelete:
-      return 83;
+      return kKeyDelete;
     case Key::kF1:
-      return 59;
+      return kKeyF1;
     case Key::kF2:
-      return 60;
+      return kKeyF2;
     case Key::kF3:
-      return 61;
+      return kKeyF3;
     case Key::kF4:
-      return 62;
+      return kKeyF4;
     case Key::kF5:
-      return 63;
+      return kKeyF5;
     case Key::kF6:
-      return 64;
+      return kKeyF6;
     case Key::kF7:
-      return 65;
+      return kKeyF7;
     case Key::kF8:
-      return 66;
+      return kKeyF8;
     case Key::kF9:
-      return 67;
+      return kKeyF9;
     case Key::kF10:
-      return 68;
+      return kKeyF10;
     default:
-      return 0;
+      return kNoCode;
   }
 }
 
@@ -76,13 +79,13 @@ void QueueKeyDown(KeyQueue& queue, Key key, bool ctrl) {
       queue.Push(kKeyBackspace);
       return;
     case Key::kTab:
-      queue.Push(9);
+      queue.Push(kKeyTab);
       return;
     default:
       break;
   }
   const int code = SpecialCode(key, ctrl);
-  if (code != 0) queue.PushSpecial(code);
+  if (code != kNoCode) queue.PushSpecial(code);
 }
 
 void QueueTypedText(KeyQueue& queue, std::string_view utf8) {

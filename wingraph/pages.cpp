@@ -62,7 +62,7 @@ std::string NoWindowLine(std::string_view program, std::string_view reason) {
          "); to run without a window set WINGRAPH_DRIVER=headless";
 }
 
-void InitGraph(Device& dev, int /*driver*/, int mode, std::string_view title) {
+bool InitGraph(Device& dev, int /*driver*/, int mode, std::string_view title) {
   CloseGraph(dev);
   const int width = mode == kMode800x600 ? 800 : 640;
   const int height = mode == kMode800x600 ? 600 : 480;
@@ -70,13 +70,19 @@ void InitGraph(Device& dev, int /*driver*/, int mode, std::string_view title) {
   const std::string driverName = EnvText("WINGRAPH_DRIVER");
   if (driverName == "headless") {
     dev.driver = MakeHeadlessDriver(EnvText("WINGRAPH_KEYS"), EnvText("WINGRAPH_SNAPSHOTS"));
-  } else if (IsWindowDriver(driverName)) {
-    dev.driver = OpenWindowDriver(width, height, title);
-  } else {
+  } else if (!IsWindowDriver(driverName)) {
     std::fprintf(stderr, "wingraph: %s\n", UnknownDriverReason(driverName).c_str());
-    std::exit(1);
+    return false;
+  } else {
+    std::string reason;
+    dev.driver = OpenWindowDriver(width, height, title, reason);
+    if (!dev.driver) {
+      std::fprintf(stderr, "%s\n", NoWindowLine("wingraph", reason).c_str());
+      return false;
+    }
   }
   dev.driver->Present(dev, false);
+  return true;
 }
 
 void CloseGraph(Device& dev) {

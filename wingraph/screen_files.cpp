@@ -1,3 +1,5 @@
+// Copies of the shown page as PNG files in the folder asked for, and the exit status and
+// line when one could not be written.
 #include "wingraph/screen_files.h"
 
 namespace wingraph {

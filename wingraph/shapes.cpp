@@ -19,7 +19,7 @@ using i64 = std::int64_t;
 using i128 = __int128;
 
 bool Thick(const Device& dev) {
-  return dev.state.lineThickness > 1;
+  return dev.state.lineThickness > kLineNormal;
 }
 
 i128 FloorDiv(i128 num, i128 den) {
@@ -257,7 +257,8 @@ void Rectangle(Device& dev, int x1, int y1, int x2, int y2) {
 
 void Bar(Device& dev, int x1, int y1, int x2, int y2) {
   // Pattern 0 is the empty fill: the bar takes the background colour.
-  const std::uint8_t color = dev.state.fillPattern == 0 ? 0 : ColorByte(dev.state.fillColor);
+  const std::uint8_t color =
+      dev.state.fillPattern == kFillEmpty ? 0 : ColorByte(dev.state.fillColor);
   const i64 left = std::max<i64>(std::min(x1, x2), 0);
   const i64 right = std::min<i64>(std::max(x1, x2), dev.width - 1);
   const i64 top = std::max<i64>(std::min(y1, y2), 0);

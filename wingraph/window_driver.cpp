@@ -10,6 +10,17 @@
 // thread writes to. SDL's own cross-thread wake-up is not used: it sends a message to the
 // window over a second display connection, and one still under way when the window is
 // destroyed makes Xlib end the whole process at shutdown.
+//
+// Sections, in file order:
+//   1. Settings: the leak-check pause around SDL's set-up and the poll interval.
+//   2. Keys: SDL key symbols as the suite's keys.
+//   3. The driver as the program thread calls it: start, window, pages, keys, close.
+//   4. The start-up hand-over between the two threads.
+//   5. Pages handed to the window thread, and its wake-up.
+//   6. Window thread: SDL and the window opened, and shut down.
+//   7. Window thread: the loop, its events and the painting.
+//   8. The state each thread owns and the state they share.
+//   9. The prepared window thread and the entry points.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <poll.h>
@@ -36,6 +47,8 @@ namespace wingraph {
 
 namespace {
 
+// ---- 1. Settings --------------------------------------------------------------------------------
+
 using Clock = std::chrono::steady_clock;
 
 // The desktop libraries SDL brings up (X11, D-Bus, input methods) keep or lose small blocks
@@ -54,6 +67,8 @@ struct LeakCheckPause {
 // A KeyPressed poll hands over the visual page at most this often, so a program that polls
 // without flipping pages still shows what it draws without copying pages all the time.
 constexpr auto kPollPublishInterval = std::chrono::milliseconds(15);
+
+// ---- 2. Keys ------------------------------------------------------------------------------------
 
 Key KeyOf(const SDL_Keysym& keysym) {
   const bool numLock = (keysym.mod & KMOD_NUM) != 0;
@@ -138,6 +153,8 @@ Key KeyOf(const SDL_Keysym& keysym) {
   }
 }
 
+// ---- 3. The driver as the program thread calls it -----------------------------------------------
+
 class WindowDriver final : public Driver {
  public:
   ~WindowDriver() override {
@@ -205,6 +222,8 @@ class WindowDriver final : public Driver {
   }
 
  private:
+  // ---- 4. The start-up hand-over ----------------------------------------------------------------
+
   enum class StartState { kStarting, kSystemReady, kRunning, kFailed };
 
   // Waits until the thread has moved on from `from`; on a failure it joins the ended thread.
@@ -233,6 +252,8 @@ class WindowDriver final : public Driver {
     return openRequested_ && !quit_;
   }
 
+  // ---- 5. Pages handed over and the wake-up -----------------------------------------------------
+
   void Publish(const Device& dev) {
     // A page equal to the one already handed over is not painted again: a program that
     // redraws the same picture every frame then costs the window almost nothing.
@@ -255,6 +276,8 @@ class WindowDriver final : public Driver {
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
   }
+
+  // ---- 6. Window thread: SDL and the window -----------------------------------------------------
 
   void Fail(const char* what, const char* detail = nullptr) {
     std::lock_guard lock(startMutex_);
@@ -357,6 +380,8 @@ class WindowDriver final : public Driver {
     SDL_Quit();
   }
 
+  // ---- 7. Window thread: the loop, its events and the painting ----------------------------------
+
   void Run() {
     [[maybe_unused]] const LeakCheckPause pause;
     if (!StartVideo()) {
@@ -448,6 +473,8 @@ class WindowDriver final : public Driver {
     SDL_RenderPresent(renderer_);
   }
 
+  // ---- 8. State ---------------------------------------------------------------------------------
+
   std::thread thread_;
   std::mutex startMutex_;
   std::condition_variable startCv_;
@@ -482,6 +509,8 @@ class WindowDriver final : public Driver {
   std::array<Uint32, 256> argb_{};
 };
 
+// ---- 9. The prepared window thread and the entry points -----------------------------------------
+
 // A window thread started ahead of its window by PrepareWindowSystem, waiting for the
 // next OpenWindowDriver to take it. One per process, ended at exit when never taken.
 struct PreparedSystem {
@@ -506,22 +535,19 @@ bool PrepareWindowSystem(std::string& reason) {
   return true;
 }
 
-std::shared_ptr<Driver> OpenWindowDriver(int width, int height, std::string_view title) {
+std::shared_ptr<Driver> OpenWindowDriver(int width, int height, std::string_view title,
+                                         std::string& reason) {
   std::shared_ptr<WindowDriver> driver;
   {
     PreparedSystem& prepared = Prepared();
     std::lock_guard lock(prepared.mutex);
     driver = std::move(prepared.driver);
   }
-  std::string reason;
   if (!driver) {
     driver = std::make_shared<WindowDriver>();
-    if (!driver->StartSystem(reason)) driver.reset();
+    if (!driver->StartSystem(reason)) return nullptr;
   }
-  if (!driver || !driver->OpenWindow(width, height, title, reason)) {
-    std::fprintf(stderr, "%s\n", NoWindowLine("wingraph", reason).c_str());
-    std::exit(1);
-  }
+  if (!driver->OpenWindow(width, height, title, reason)) return nullptr;
   return driver;
 }
 

@@ -27,17 +27,59 @@ inline constexpr int kDriverVga256 = 3;
 inline constexpr int kMode640x480 = 4;
 inline constexpr int kMode800x600 = 6;
 
-// Codes of special keys; each arrives as 0 followed by the code.
-inline constexpr int kKeyEsc = 27;
-inline constexpr int kKeyEnter = 13;
+// Codes of keys that arrive as one code of their own.
 inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEsc = 27;
+
+// Codes of special keys; each arrives as kKeySpecial followed by the code.
+inline constexpr int kKeySpecial = 0;
+inline constexpr int kKeyF1 = 59;
+inline constexpr int kKeyF2 = 60;
+inline constexpr int kKeyF3 = 61;
+inline constexpr int kKeyF4 = 62;
+inline constexpr int kKeyF5 = 63;
+inline constexpr int kKeyF6 = 64;
+inline constexpr int kKeyF7 = 65;
+inline constexpr int kKeyF8 = 66;
+inline constexpr int kKeyF9 = 67;
+inline constexpr int kKeyF10 = 68;
+inline constexpr int kKeyHome = 71;
 inline constexpr int kKeyUp = 72;
+inline constexpr int kKeyPageUp = 73;
 inline constexpr int kKeyLeft = 75;
 inline constexpr int kKeyRight = 77;
+inline constexpr int kKeyEnd = 79;
 inline constexpr int kKeyDown = 80;
+inline constexpr int kKeyPageDown = 81;
+inline constexpr int kKeyInsert = 82;
+inline constexpr int kKeyDelete = 83;
+inline constexpr int kKeyCloseBox = 107;  // the window's close box
 inline constexpr int kKeyCtrlLeft = 115;
 inline constexpr int kKeyCtrlRight = 116;
-inline constexpr int kKeyCloseBox = 107;
+
+// Text fonts (SetTextStyle), each the face of that family or its nearest equivalent.
+inline constexpr int kFontCourierNew = 0;  // fixed pitch: the screens line texts up in columns
+inline constexpr int kFontMsSansSerif = 1;
+inline constexpr int kFontTimesNewRoman = 2;
+inline constexpr int kFontArial = 3;
+inline constexpr int kFontCount = 4;
+// Text direction (SetTextStyle): texts are drawn horizontally.
+inline constexpr int kTextHorizontal = 0;
+// Text sizes (SetTextStyle): the character cell is 8 * size pixels high.
+inline constexpr int kTextSizeNormal = 1;  // the aspect grids
+inline constexpr int kTextSizeDouble = 2;  // the wheels, the biorhythm and planetarium texts
+
+// Line style and thickness (SetLineStyle).
+inline constexpr int kLineSolid = 0;
+inline constexpr int kLineNoPattern = 0;  // the pattern, used only by a user-defined style
+inline constexpr int kLineNormal = 1;     // one pixel wide
+inline constexpr int kLineThick = 3;      // three pixels wide
+
+// Fill patterns (SetFillStyle).
+inline constexpr int kFillEmpty = 0;  // fills with colour 0
+inline constexpr int kFillSolid = 1;  // fills with the fill colour
 
 // Text justification (SetTextJustify): where the text's cell lies against the anchor.
 // Horizontal:
@@ -50,15 +92,15 @@ inline constexpr int kJustifyBottom = 1;    // bottom edge on y
 inline constexpr int kJustifyBaseline = 2;  // baseline on y
 
 struct DrawState {
-  int color = 15;
-  int lineStyle = 0;
-  int linePattern = 0;
-  int lineThickness = 1;
-  int fillPattern = 1;
-  int fillColor = 15;
-  int textFont = 0;
-  int textDirection = 0;
-  int textSize = 1;
+  int color = kPaletteWhite;
+  int lineStyle = kLineSolid;
+  int linePattern = kLineNoPattern;
+  int lineThickness = kLineNormal;
+  int fillPattern = kFillSolid;
+  int fillColor = kPaletteWhite;
+  int textFont = kFontCourierNew;
+  int textDirection = kTextHorizontal;
+  int textSize = kTextSizeNormal;
   int justifyH = kJustifyLeft;  // or kJustifyCentre, kJustifyRight
   int justifyV = kJustifyTop;   // or kJustifyBottom, kJustifyBaseline
   int activePage = 0;
@@ -91,8 +133,9 @@ bool PrepareGraphFor(std::string_view program);
 
 // Opens the window (driver 3; mode 4 = 640 x 480, mode 6 = 800 x 600) and returns when it
 // is shown. The driver is chosen by WINGRAPH_DRIVER: "window" (default) or "headless".
-// When the window cannot be opened it writes one line to standard error and exits with 1.
-void InitGraph(Device& dev, int driver, int mode, std::string_view title);
+// When the window cannot be opened it writes one line to standard error and returns false,
+// and the program ends with status 1; no window is open then.
+[[nodiscard]] bool InitGraph(Device& dev, int driver, int mode, std::string_view title);
 void CloseGraph(Device& dev);
 // Whether InitGraph has opened a window (or the headless driver) that CloseGraph has not
 // closed yet; without one, key reads never wait.

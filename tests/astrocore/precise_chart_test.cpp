@@ -10,8 +10,8 @@
 #include <limits>
 #include <string>
 
-#include "astrocore/chart_time.h"
 #include "astrocore/angles.h"
+#include "astrocore/chart_time.h"
 
 namespace astrocore {
 namespace {
@@ -78,8 +78,8 @@ std::string CaseName(const ChartInput& in) {
 
 TEST(PreciseChart, BodiesAgreeWithAnIndependentEphemeris) {
   for (const PositionCase& c : kPositions) {
-    const PreciseChartResult result = ComputePreciseChart(c.input);
-    ASSERT_TRUE(result.ok) << CaseName(c.input) << ": " << result.error;
+    const ChartResult result = ComputePreciseChart(c.input);
+    ASSERT_TRUE(IsMade(result)) << CaseName(c.input) << ": " << result.message;
     for (int body = kSun; body <= kPluto; ++body) {
       const double got = result.chart.bodyLongitude[body];
       EXPECT_LE(std::fabs(AngleDifference(got, c.longitude[body - 1])), Tolerance(body))
@@ -113,8 +113,8 @@ double SexagesimalHours(double hhmmss) {
 TEST(PreciseChart, AnglesCuspsAndPointsAgreeWithTheLibraryAskedDirectly) {
   // 1 January 1980, 12.00 local time, zone -2: 10:00 universal time.
   const ChartInput input{1, 1, 1980, 12.00, -2, kPlaceLongitude, kPlaceLatitude};
-  const PreciseChartResult result = ComputePreciseChart(input);
-  ASSERT_TRUE(result.ok) << result.error;
+  const ChartResult result = ComputePreciseChart(input);
+  ASSERT_TRUE(IsMade(result)) << result.message;
   const ChartRecord& chart = result.chart;
 
   const int32 flag = PreciseUsesDataFiles() ? SEFLG_SWIEPH : SEFLG_MOSEPH;
@@ -150,34 +150,38 @@ TEST(PreciseChart, TheRangeEndsAreTheFirstAndLastInstantsOfTheTypedYears) {
   EXPECT_EQ(kPreciseLastDay, DayNumber(1, 1, 3001) - 0.5);
   // -3000 January 1 and 3001 January 1, 00:00 universal time, both still give a chart.
   for (double year : {-3000.0, 3001.0}) {
-    const PreciseChartResult result = ComputePreciseChart({1, 1, year, 0.00, 0, -26.06, 44.26});
-    EXPECT_TRUE(result.ok) << year << ": " << result.error;
+    const ChartResult result = ComputePreciseChart({1, 1, year, 0.00, 0, -26.06, 44.26});
+    EXPECT_TRUE(IsMade(result)) << year << ": " << result.message;
   }
 }
 
 TEST(PreciseChart, InputsTheLibraryCannotComputeGiveAOneLineError) {
+  constexpr ChartStatus kDate = ChartStatus::kDateOutOfRange;
+  constexpr ChartStatus kPlace = ChartStatus::kPlaceOffTheGlobe;
   struct {
     const char* what;
     ChartInput input;
+    ChartStatus status;
   } const cases[] = {
-      {"year -20000", {1, 1, -20000, 12.00, 0, -26.06, 44.26}},
-      {"year 30000", {1, 1, 30000, 12.00, 0, -26.06, 44.26}},
-      {"a minute before the range", {31, 12, -3001, 23.59, 0, -26.06, 44.26}},
-      {"a minute after the range", {1, 1, 3001, 0.01, 0, -26.06, 44.26}},
-      {"zone pushing past the range", {31, 12, 3000, 23.00, 2, -26.06, 44.26}},
-      {"NaN year", {1, 1, kNaN, 12.00, 0, -26.06, 44.26}},
-      {"NaN day", {kNaN, 1, 1980, 12.00, 0, -26.06, 44.26}},
-      {"infinite time", {1, 1, 1980, kInf, 0, -26.06, 44.26}},
-      {"huge zone", {1, 1, 1980, 12.00, 1e300, -26.06, 44.26}},
-      {"latitude 91", {1, 1, 1980, 12.00, 0, -26.06, 91.00}},
-      {"NaN latitude", {1, 1, 1980, 12.00, 0, -26.06, kNaN}},
-      {"infinite longitude", {1, 1, 1980, 12.00, 0, -kInf, 44.26}},
+      {"year -20000", {1, 1, -20000, 12.00, 0, -26.06, 44.26}, kDate},
+      {"year 30000", {1, 1, 30000, 12.00, 0, -26.06, 44.26}, kDate},
+      {"a minute before the range", {31, 12, -3001, 23.59, 0, -26.06, 44.26}, kDate},
+      {"a minute after the range", {1, 1, 3001, 0.01, 0, -26.06, 44.26}, kDate},
+      {"zone pushing past the range", {31, 12, 3000, 23.00, 2, -26.06, 44.26}, kDate},
+      {"NaN year", {1, 1, kNaN, 12.00, 0, -26.06, 44.26}, kDate},
+      {"NaN day", {kNaN, 1, 1980, 12.00, 0, -26.06, 44.26}, kDate},
+      {"infinite time", {1, 1, 1980, kInf, 0, -26.06, 44.26}, kDate},
+      {"huge zone", {1, 1, 1980, 12.00, 1e300, -26.06, 44.26}, kDate},
+      {"latitude 91", {1, 1, 1980, 12.00, 0, -26.06, 91.00}, kPlace},
+      {"NaN latitude", {1, 1, 1980, 12.00, 0, -26.06, kNaN}, kPlace},
+      {"infinite longitude", {1, 1, 1980, 12.00, 0, -kInf, 44.26}, kPlace},
   };
   for (const auto& c : cases) {
-    const PreciseChartResult result = ComputePreciseChart(c.input);
-    EXPECT_FALSE(result.ok) << c.what;
-    EXPECT_FALSE(result.error.empty()) << c.what;
-    EXPECT_EQ(result.error.find('\n'), std::string::npos) << c.what;
+    const ChartResult result = ComputePreciseChart(c.input);
+    EXPECT_FALSE(IsMade(result)) << c.what;
+    EXPECT_EQ(result.status, c.status) << c.what;
+    EXPECT_FALSE(result.message.empty()) << c.what;
+    EXPECT_EQ(result.message.find('\n'), std::string::npos) << c.what;
   }
 }
 
@@ -186,10 +190,10 @@ TEST(PreciseChart, EveryPlaceAndHourGivesARecordOfTheUsualForm) {
     for (double longitude : {-26.06, 0.0, 179.59, -180.0, 725.0}) {
       for (double hour = 0; hour < 24; hour += 5) {
         const ChartInput input{29, 2, 2024, hour, 0, longitude, latitude};
-        const PreciseChartResult result = ComputePreciseChart(input);
+        const ChartResult result = ComputePreciseChart(input);
         const std::string what =
             std::to_string(latitude) + " " + std::to_string(longitude) + " " + std::to_string(hour);
-        ASSERT_TRUE(result.ok) << what << ": " << result.error;
+        ASSERT_TRUE(IsMade(result)) << what << ": " << result.message;
         const ChartRecord& chart = result.chart;
         for (int body = 1; body <= kBodyCount; ++body) {
           const double lon = chart.bodyLongitude[body];

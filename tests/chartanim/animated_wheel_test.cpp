@@ -61,7 +61,8 @@ int LowestRow(const Device& dev, int x1, int y1, int x2, int y2, int colour) {
 template <typename Draw>
 void ExpectDrawnInFrame(const Device& frame, int colour, Draw draw) {
   Device alone = wingraph::MakeMemoryDevice(800, 600);
-  wingraph::SetTextStyle(alone, 0, 0, 2);
+  wingraph::SetTextStyle(alone, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   wingraph::SetColor(alone, colour);
   draw(alone);
   const astrotest::Coverage drawn = astrotest::Covers(frame, alone, colour);
@@ -72,7 +73,7 @@ void ExpectDrawnInFrame(const Device& frame, int colour, Draw draw) {
 TEST(DrawAnimatedWheel, CaptionStandsOnLine390) {
   const Device frame = Frame(LandmarkChart());
   ExpectDrawnInFrame(frame, wingraph::kYellow, [](Device& d) {
-    wingraph::SetTextJustify(d, 0, 1);
+    wingraph::SetTextJustify(d, wingraph::kJustifyLeft, wingraph::kJustifyBottom);
     wingraph::OutTextXY(d, 20, 390, "Data:  1- 1-1980 ora: 12.00");
   });
   // Nothing yellow under the caption, left of the wheel.
@@ -121,12 +122,12 @@ TEST(DrawAnimatedWheel, HouseNumbersAre10PixelsBelowTheirPlace) {
   const Device frame = Frame(LandmarkChart());
   // House 1 from 25 to 55 degrees: label angle 40, radius R div 4 = 69: (552, 255).
   ExpectDrawnInFrame(frame, wingraph::kGreen, [](Device& d) {
-    wingraph::SetTextJustify(d, 1, 1);
+    wingraph::SetTextJustify(d, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
     wingraph::OutTextXY(d, 552, 265, "1");
   });
   // House 12 from 355 through 360 to 25 degrees: label angle 370, that is 10 degrees.
   ExpectDrawnInFrame(frame, wingraph::kGreen, [](Device& d) {
-    wingraph::SetTextJustify(d, 1, 1);
+    wingraph::SetTextJustify(d, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
     wingraph::OutTextXY(d, 567, 297, "12");
   });
 }
@@ -185,13 +186,13 @@ TEST(DrawAnimatedBodyRow, ColumnsAndTexts) {
   // Saturn (retrograde, 250 degrees = 10 in the ninth sign) in row 7, house 8.
   DrawAnimatedBodyRow(dev, chart, 10, 7, astrocore::kSaturn, wingraph::kLightGreen);
   ExpectDrawnInFrame(dev, wingraph::kLightRed, [](Device& d) {
-    wingraph::SetTextJustify(d, 1, 1);
+    wingraph::SetTextJustify(d, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
     wingraph::OutTextXY(d, 33, 140, " 10:");
     wingraph::OutTextXY(d, 97, 140, "  0`  0\"");
     wingraph::OutTextXY(d, 127, 140, " R");
   });
   ExpectDrawnInFrame(dev, wingraph::kLightGreen, [](Device& d) {
-    wingraph::SetTextJustify(d, 1, 1);
+    wingraph::SetTextJustify(d, wingraph::kJustifyCentre, wingraph::kJustifyBottom);
     wingraph::OutTextXY(d, 165, 140, "Casa  8");
   });
 }

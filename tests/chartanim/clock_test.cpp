@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/calendar.h"
+#include "calendar/month_lengths.h"
 
 namespace chartanim {
 namespace {
@@ -87,7 +87,7 @@ TEST(StartClock, SplitsTheTypedTimeIntoHourAndMinutes) {
   EXPECT_NEAR(negative.minutes, -50, 1e-9);
 }
 
-TEST(MonthLength, TableLeapYearsAndMonthsOutsideTheTable) {
+TEST(ClockMonthLength, TableLeapYearsAndMonthsOutsideTheTable) {
   struct Case {
     double month, year, days;
   };
@@ -99,13 +99,13 @@ TEST(MonthLength, TableLeapYearsAndMonthsOutsideTheTable) {
       {-1e300, 2000, 31}, {kInf, 2000, 31},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MonthLength(c.month, c.year), c.days) << c.month << "/" << c.year;
+    EXPECT_EQ(ClockMonthLength(c.month, c.year), c.days) << c.month << "/" << c.year;
   }
 }
 
 // Years beyond any integer type, and years with a fraction, keep the leap pattern of their
 // whole part.
-TEST(MonthLength, FebruaryOfHugeNegativeAndFractionalYears) {
+TEST(ClockMonthLength, FebruaryOfHugeNegativeAndFractionalYears) {
   struct Case {
     double year, days;
   };
@@ -114,7 +114,7 @@ TEST(MonthLength, FebruaryOfHugeNegativeAndFractionalYears) {
       {-100, 28}, {-400, 29},
       {-0.5, 29}, {2000.7, 29},
   };
-  for (const Case& c : cases) EXPECT_EQ(MonthLength(2, c.year), c.days) << c.year;
+  for (const Case& c : cases) EXPECT_EQ(ClockMonthLength(2, c.year), c.days) << c.year;
 }
 
 TEST(AdvanceClock, RollsOverHoursDaysMonthsAndYears) {
@@ -298,7 +298,7 @@ TEST(AdvanceClock, HugeAndNonFiniteValuesGiveSensibleResults) {
   AdvanceClock(farFuture);
   EXPECT_EQ(farFuture.input.year, 9007199254740992.0);
   EXPECT_GE(farFuture.input.day, 1);
-  EXPECT_LE(farFuture.input.day, MonthLength(farFuture.input.month, farFuture.input.year));
+  EXPECT_LE(farFuture.input.day, ClockMonthLength(farFuture.input.month, farFuture.input.year));
   EXPECT_GE(farFuture.input.month, 1);
   EXPECT_LE(farFuture.input.month, 12);
   EXPECT_GE(farFuture.minutes, 0);

@@ -60,13 +60,14 @@ AnimationClock Advanced(const AnimationClock& start, int advances) {
 
 // The frame that the clock shows after `advances` keys, drawn in this process from the
 // mean orbits or from the ephemeris library.
-std::vector<std::uint8_t> ExpectedFrame(const AnimationClock& start, int advances,
-                                        bool precise = false) {
+std::vector<std::uint8_t> ExpectedFrame(
+    const AnimationClock& start, int advances,
+    astrocore::ChartSource source = astrocore::ChartSource::kMeanOrbits) {
   const AnimationClock clock = Advanced(start, advances);
   wingraph::Device dev = wingraph::MakeMemoryDevice(800, 600);
-  if (precise) {
-    const astrocore::PreciseChartResult result = astrocore::ComputePreciseChart(clock.input);
-    EXPECT_TRUE(result.ok) << result.error;
+  if (source == astrocore::ChartSource::kEphemeris) {
+    const astrocore::ChartResult result = astrocore::ComputePreciseChart(clock.input);
+    EXPECT_TRUE(astrocore::IsMade(result)) << result.message;
     DrawAnimatedWheel(dev, result.chart);
   } else {
     DrawAnimatedWheel(dev, astrocore::ComputeChart(clock.input));
@@ -218,8 +219,8 @@ TEST(ChartanimPrecise, EveryFrameIsThePreciseChart) {
   for (int advances = 0; advances < 2; ++advances) {
     SCOPED_TRACE("frame " + std::to_string(advances));
     const std::vector<std::uint8_t>& shown = run.snapshots[advances + 1];
-    EXPECT_TRUE(shown == ExpectedFrame(typed, advances, true));
-    EXPECT_FALSE(shown == ExpectedFrame(typed, advances, false));
+    EXPECT_TRUE(shown == ExpectedFrame(typed, advances, astrocore::ChartSource::kEphemeris));
+    EXPECT_FALSE(shown == ExpectedFrame(typed, advances, astrocore::ChartSource::kMeanOrbits));
   }
 }
 

@@ -20,7 +20,9 @@ using chartdraw_test::TestChart;
 
 TEST(DrawDateCaption, WritesDayMonthYearAndTimeInFixedColumns) {
   wingraph::Device dev = wingraph::MakeMemoryDevice(640, 480);
-  wingraph::SetTextStyle(dev, 0, 0, 2);  // as every screen has set it before its caption
+  // As every screen has set it before its caption.
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   DrawDateCaption(dev, TestChart().input, 380);
   const wingraph::Device expected =
       TextAlone(640, 480, 20, 380, "Data:  5-11-1975 ora: 14.30", wingraph::kYellow, 0, 1);

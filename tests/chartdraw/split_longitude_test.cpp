@@ -1,11 +1,10 @@
-// Splitting a longitude into sign, degrees, minutes and seconds, and its report line.
+// Splitting a longitude into sign, degrees, minutes and seconds.
 #include "chartdraw/split_longitude.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace chartdraw {
 namespace {
@@ -50,28 +49,6 @@ TEST(SplitLongitude, SplitsIntoSignDegreesMinutesAndSeconds) {
     }
     EXPECT_GE(p.sign, 1) << c.what;
     EXPECT_LE(p.sign, 12) << c.what;
-  }
-}
-
-struct TextCase {
-  std::string_view label;
-  double lon;
-  std::string_view text;
-};
-
-// Degrees in the sign, sign name, minutes, seconds and whole degrees, each number right
-// aligned in three columns.
-TEST(LongitudeText, WritesTheReportLine) {
-  const TextCase cases[] = {
-      {"Soarele-Direct", 45.5125, "Soarele-Direct  15\xf8 Taur  30` 45\" 45"},
-      {"Casa 12", 325.2646, "Casa 12  25\xf8 V\x85rs\x85tor  15` 52\"325"},
-      {"Casa 4", 360, "Casa 4   0\xf8 Berbec   0`  0\"  0"},
-      {"Luna-Retrograd", Dms(10, 20, 59.9), "Luna-Retrograd  10\xf8 Berbec  20` 60\" 10"},
-      {"Marte-Direct", -45.5125, "Marte-Direct  15\xf8 Taur  30` 45\" 45"},
-      {"", 359.5, "  29\xf8 Pesti  30`  0\"359"},
-  };
-  for (const TextCase& c : cases) {
-    EXPECT_EQ(LongitudeText(c.label, SplitLongitude(c.lon)), c.text) << c.label;
   }
 }
 

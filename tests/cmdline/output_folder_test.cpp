@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdline/cmdline.h"
 #include "support/files.h"
 #include "support/run_program.h"
 

@@ -10,6 +10,7 @@
 
 #include "astrocore/chart.h"
 #include "astrocore/precise_chart.h"
+#include "chartdraw/sign_names.h"
 #include "natalchart/report.h"
 #include "support/caption_mask.h"
 #include "support/example_1980.h"
@@ -119,7 +120,7 @@ TEST(NatalUtcOffset, ZoneLineShowsTheGivenZoneInTheProgramsSign) {
   }
 }
 
-// A report line's longitude: "label  dd\xf8 Sign  mm` ss\"WWW" as degrees, or NaN.
+// A report line's longitude: "label  dd° Sign  mm` ss\"WWW" as degrees, or NaN.
 double PrintedLongitude(const std::string& line) {
   const std::size_t degreeMark = line.find('\xf8');
   const std::size_t minuteMark = line.find('`');
@@ -132,7 +133,7 @@ double PrintedLongitude(const std::string& line) {
   const std::string afterDegrees = line.substr(degreeMark + 2);
   int sign = 0;
   for (int s = 1; s <= astrocore::kSignCount; ++s) {
-    if (afterDegrees.starts_with(std::string(astrocore::SignName[s]) + " ")) sign = s;
+    if (afterDegrees.starts_with(std::string(chartdraw::SignName[s]) + " ")) sign = s;
   }
   if (sign == 0) return std::nan("");
   const double minutes = std::stod(line.substr(minuteMark - 3, 3));
@@ -192,8 +193,8 @@ TEST(NatalPrecise, ReportPrintsPositionsOfTheEphemerisWithAndWithoutDataFiles) {
 
 TEST(NatalPrecise, ReportIsThatOfThePreciseChartNotOfTheMeanOrbits) {
   const astrocore::ChartInput input{19, 11, 1985, 14.00, -2, -26.06, 44.26};
-  const astrocore::PreciseChartResult precise = astrocore::ComputePreciseChart(input);
-  ASSERT_TRUE(precise.ok) << precise.error;
+  const astrocore::ChartResult precise = astrocore::ComputePreciseChart(input);
+  ASSERT_TRUE(astrocore::IsMade(precise)) << precise.message;
   const ProgramRun run = RunNatal({"--precise"}, BucharestAnswers(19, 11, 1985, "14.00"));
   const std::string report = SplitAtZone(run.out).report;
   EXPECT_EQ(report, ReportOf(precise.chart));

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/example_1980.h"
@@ -27,6 +28,33 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// Degrees plus minutes and seconds, for building longitudes with a chosen seconds fraction.
+constexpr double Dms(double d, double m, double s) {
+  return d + m / 60 + s / 3600;
+}
+
+struct TextCase {
+  std::string_view label;
+  double lon;
+  std::string_view text;
+};
+
+// Degrees in the sign, sign name, minutes, seconds and whole degrees, each number right
+// aligned in three columns.
+TEST(LongitudeText, WritesTheReportLine) {
+  const TextCase cases[] = {
+      {"Soarele-Direct", 45.5125, "Soarele-Direct  15\xf8 Taur  30` 45\" 45"},
+      {"Casa 12", 325.2646, "Casa 12  25\xf8 V\x85rs\x85tor  15` 52\"325"},
+      {"Casa 4", 360, "Casa 4   0\xf8 Berbec   0`  0\"  0"},
+      {"Luna-Retrograd", Dms(10, 20, 59.9), "Luna-Retrograd  10\xf8 Berbec  20` 60\" 10"},
+      {"Marte-Direct", -45.5125, "Marte-Direct  15\xf8 Taur  30` 45\" 45"},
+      {"", 359.5, "  29\xf8 Pesti  30`  0\"359"},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(LongitudeText(c.label, chartdraw::SplitLongitude(c.lon)), c.text) << c.label;
+  }
 }
 
 TEST(PrintReport, MatchesTheGoldenReportOf1980LineByLine) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "planetarium/model_time.h"
+
 namespace planetarium {
 namespace {
 

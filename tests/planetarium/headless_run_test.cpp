@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "planetarium/clock_line.h"
-#include "planetarium/controls.h"
+#include "planetarium/frame.h"
+#include "planetarium/model_time.h"
 #include "planetarium/orbit_model.h"
 #include "planetarium/scene.h"
-#include "planetarium/time_base.h"
+#include "planetarium/view_keys.h"
 #include "support/indexed_png.h"
 #include "support/run_program.h"
 
@@ -121,10 +122,10 @@ TEST_F(HeadlessRunTest, EachKeyMovesTheModelTimeOrZoom) {
       ++next;
       continue;
     }
-    int code = next < script.size() ? std::stoi(script[next++]) : 27;
+    int code = next < script.size() ? std::stoi(script[next++]) : wingraph::kKeyEsc;
     shots.push_back({frame, {}});
-    if (code == 0) {
-      code = next < script.size() ? std::stoi(script[next++]) : 27;
+    if (code == wingraph::kKeySpecial) {
+      code = next < script.size() ? std::stoi(script[next++]) : wingraph::kKeyEsc;
       shots.push_back({frame, {}});
     }
     quit = HandleKey(state, code) == KeyOutcome::kQuit;

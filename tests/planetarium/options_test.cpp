@@ -23,9 +23,12 @@ Read ReadWords(const std::vector<std::string>& words) {
   const astrotest::ArgumentVector argv("planetarium", words);
   astrotest::MemoryStream out;
   astrotest::MemoryStream err;
+  const cmdline::CommandLine<PlanetariumOptions> commandLine =
+      ReadPlanetariumOptions(argv.Count(), argv.Values(), out.File(), err.File());
   Read read;
-  read.run = ReadPlanetariumOptions(argv.Count(), argv.Values(), read.options, read.status,
-                                    out.File(), err.File());
+  read.run = commandLine.options.has_value();
+  read.status = commandLine.status;
+  read.options = commandLine.options.value_or(PlanetariumOptions{});
   read.out = out.Text();
   read.err = err.Text();
   return read;

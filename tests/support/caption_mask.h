@@ -18,7 +18,7 @@ namespace astrotest {
 inline PixelBox CaptionBox(int width, int height, const std::vector<astrocore::ChartInput>& inputs,
                            int textSize, int y) {
   wingraph::Device dev = wingraph::MakeMemoryDevice(width, height);
-  wingraph::SetTextStyle(dev, 0, 0, textSize);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal, textSize);
   for (const astrocore::ChartInput& input : inputs) chartdraw::DrawDateCaption(dev, input, y);
   return LitPixels(dev);
 }

@@ -14,8 +14,8 @@
 namespace astrotest {
 
 // The number of pixels of a colour on the ray at `degrees` between radii r1 and r2.
-inline int RayPixels(const wingraph::Device& dev, const chartdraw::WheelGeometry& g,
-                     double degrees, int r1, int r2, int colour) {
+inline int RayPixels(const wingraph::Device& dev, const chartdraw::WheelGeometry& g, double degrees,
+                     int r1, int r2, int colour) {
   int n = 0;
   for (int r = r1; r <= r2; ++r) {
     const chartdraw::PixelPoint p = chartdraw::PolarPoint(g, degrees * std::numbers::pi / 180, r);
@@ -43,16 +43,19 @@ inline void ExpectSameState(const wingraph::DrawState& a, const wingraph::DrawSt
 // A drawing state that differs from everything the symbol routines set.
 inline void SetUnusualState(wingraph::Device& dev) {
   wingraph::SetColor(dev, wingraph::kCyan);
-  wingraph::SetLineStyle(dev, 0, 0, 3);
-  wingraph::SetTextStyle(dev, 2, 0, 1);
-  wingraph::SetTextJustify(dev, 2, 0);
+  wingraph::SetLineStyle(dev, wingraph::kLineSolid, wingraph::kLineNoPattern, wingraph::kLineThick);
+  wingraph::SetTextStyle(dev, wingraph::kFontTimesNewRoman, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeNormal);
+  wingraph::SetTextJustify(dev, wingraph::kJustifyRight, wingraph::kJustifyTop);
 }
 
 // A page with only the given text on it, drawn as the screens draw their texts.
 inline wingraph::Device TextAlone(int width, int height, int x, int y, std::string_view text,
-                                  int colour, int justifyH = 1, int justifyV = 1) {
+                                  int colour, int justifyH = wingraph::kJustifyCentre,
+                                  int justifyV = wingraph::kJustifyBottom) {
   wingraph::Device dev = wingraph::MakeMemoryDevice(width, height);
-  wingraph::SetTextStyle(dev, 0, 0, 2);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   wingraph::SetTextJustify(dev, justifyH, justifyV);
   wingraph::SetColor(dev, colour);
   wingraph::OutTextXY(dev, x, y, text);

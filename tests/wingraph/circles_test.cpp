@@ -20,7 +20,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 PixelSet CircleOffsets(int radius, int thickness = 1) {
   Device dev = MakeMemoryDevice(2 * radius + 9, 2 * radius + 9);
-  SetLineStyle(dev, 0, 0, thickness);
+  SetLineStyle(dev, kLineSolid, kLineNoPattern, thickness);
   const int c = radius + 4;
   Circle(dev, c, c, radius);
   return InkSet(dev, -c, -c);
@@ -107,8 +107,8 @@ TEST(Circle, ClippingKeepsExactlyThePixelsOfTheWholeCircle) {
     for (Case c : {Case{-20, 10, 45}, Case{20, 20, 60}, Case{50, -10, 25}, Case{0, 0, 39}}) {
       Device big = MakeMemoryDevice(300, 300);
       Device small = MakeMemoryDevice(40, 40);
-      SetLineStyle(big, 0, 0, thickness);
-      SetLineStyle(small, 0, 0, thickness);
+      SetLineStyle(big, kLineSolid, kLineNoPattern, thickness);
+      SetLineStyle(small, kLineSolid, kLineNoPattern, thickness);
       Circle(big, c.cx + 120, c.cy + 120, c.r);
       Circle(small, c.cx, c.cy, c.r);
       for (int y = 0; y < 40; ++y) {
@@ -124,11 +124,11 @@ TEST(Circle, ClippingKeepsExactlyThePixelsOfTheWholeCircle) {
 TEST(Circle, HugeRadiusIsFastAndStaysOnTheTrueCircle) {
   Device dev = MakeMemoryDevice(200, 200);
   const auto start = std::chrono::steady_clock::now();
-  SetLineStyle(dev, 0, 0, 3);
+  SetLineStyle(dev, kLineSolid, kLineNoPattern, kLineThick);
   Circle(dev, 100, 100, 2000000000);  // wholly outside
   Circle(dev, INT_MAX, INT_MIN, INT_MAX);
   EXPECT_EQ(LitPixels(dev).count, 0);
-  SetLineStyle(dev, 0, 0, 1);
+  SetLineStyle(dev, kLineSolid, kLineNoPattern, kLineNormal);
   // Centre far below the page, radius reaching just into it: an almost straight arc.
   const long long cy = 2000000050;
   const long long r = 2000000000;
@@ -211,7 +211,7 @@ TEST(Ellipse, FlatEllipsesAreLinesAndHugeOnesAreClipped) {
   const auto start = std::chrono::steady_clock::now();
   Ellipse(dev, 25, 25, 330, 210, INT_MAX, INT_MAX);
   Ellipse(dev, 25, 25, 0, 360, -5, 10);
-  SetLineStyle(dev, 0, 0, 3);
+  SetLineStyle(dev, kLineSolid, kLineNoPattern, kLineThick);
   Ellipse(dev, 25, INT_MAX, 0, 360, INT_MAX, INT_MAX - 30);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
   // Only the last one, whose top runs across the page, leaves pixels: three rows of them.
@@ -237,7 +237,7 @@ TEST(Ellipse, ExtremeRadiusRatiosAreFast) {
 TEST(Ellipse, ThickArcIsThreeArcs) {
   Device thick = MakeMemoryDevice(80, 80);
   Device rings = MakeMemoryDevice(80, 80);
-  SetLineStyle(thick, 0, 0, 3);
+  SetLineStyle(thick, kLineSolid, kLineNoPattern, kLineThick);
   Ellipse(thick, 40, 40, 330, 210, 30, 12);
   for (int k = -1; k <= 1; ++k) Ellipse(rings, 40, 40, 330, 210, 30 + k, 12 + k);
   EXPECT_EQ(thick.pages[0], rings.pages[0]);

@@ -105,7 +105,7 @@ TEST_F(HeadlessWindow, EachReadKeySavesTheVisualPageFirst) {
   setenv("WINGRAPH_SNAPSHOTS", dir_.c_str(), 1);
   Device dev;
   EXPECT_FALSE(IsGraphOpen(dev));
-  InitGraph(dev, kDriverVga256, kMode800x600, "TEST");
+  ASSERT_TRUE(InitGraph(dev, kDriverVga256, kMode800x600, "TEST"));
   EXPECT_TRUE(IsGraphOpen(dev));
   EXPECT_EQ(GetMaxX(dev), 799);
   EXPECT_EQ(GetMaxY(dev), 599);
@@ -117,7 +117,7 @@ TEST_F(HeadlessWindow, EachReadKeySavesTheVisualPageFirst) {
   const std::vector<std::uint8_t> firstScreen = dev.pages[0];
   // Draw on the hidden page 1, show it, then read twice more.
   SetActivePage(dev, 1);
-  SetFillStyle(dev, 1, kRed);
+  SetFillStyle(dev, kFillSolid, kRed);
   Bar(dev, 10, 10, 50, 50);
   EXPECT_FALSE(KeyPressed(dev));
   EXPECT_EQ(ReadKey(dev), 0);  // page 0 still shown
@@ -147,12 +147,50 @@ TEST_F(HeadlessWindow, WithoutSnapshotFolderNothingIsWritten) {
   const fs::path before = fs::current_path();
   fs::current_path(dir_);
   Device dev;
-  InitGraph(dev, kDriverVga256, kMode640x480, "TEST");
+  ASSERT_TRUE(InitGraph(dev, kDriverVga256, kMode640x480, "TEST"));
   EXPECT_EQ(GetMaxX(dev), 639);
   EXPECT_EQ(ReadKey(dev), 27);
   CloseGraph(dev);
   fs::current_path(before);
   EXPECT_TRUE(Files().empty());
+}
+
+// A window that cannot be opened is a failure the program ends on, not an exit inside the
+// library: one line on standard error, and no window open.
+TEST_F(HeadlessWindow, AWindowThatCannotBeOpenedFailsInOneLine) {
+  const struct {
+    const char* driver;  // null: the window driver, chosen by default
+    std::string line;
+  } cases[] = {
+      {"vga", "wingraph: unknown WINGRAPH_DRIVER \"vga\" (use \"window\" or \"headless\")\n"},
+      {nullptr,
+       "wingraph: cannot open the graphics window (no display: DISPLAY is not set); to run "
+       "without a window set WINGRAPH_DRIVER=headless\n"},
+  };
+  const char* const displaySettings[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  std::vector<std::optional<std::string>> kept;
+  for (const char* name : displaySettings) {
+    const char* value = getenv(name);
+    kept.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    unsetenv(name);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.driver != nullptr ? c.driver : "window");
+    if (c.driver != nullptr) {
+      setenv("WINGRAPH_DRIVER", c.driver, 1);
+    } else {
+      unsetenv("WINGRAPH_DRIVER");
+    }
+    Device dev;
+    testing::internal::CaptureStderr();
+    const bool opened = InitGraph(dev, kDriverVga256, kMode640x480, "TEST");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(IsGraphOpen(dev));
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i]) setenv(displaySettings[i], kept[i]->c_str(), 1);
+  }
 }
 
 TEST_F(HeadlessWindow, SavePagePngWritesAnyPage) {

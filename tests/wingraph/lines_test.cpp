@@ -62,7 +62,7 @@ TEST_P(LineShapes, ThickLineAddsBothNeighboursAcrossTheMinorAxis) {
   Device thin = MakeMemoryDevice(64, 64);
   Device thick = MakeMemoryDevice(64, 64);
   Line(thin, s.x1, s.y1, s.x2, s.y2);
-  SetLineStyle(thick, 0, 0, 3);
+  SetLineStyle(thick, kLineSolid, kLineNoPattern, kLineThick);
   Line(thick, s.x1, s.y1, s.x2, s.y2);
   const bool xMajor = std::abs(s.x2 - s.x1) >= std::abs(s.y2 - s.y1);
   astrotest::PixelSet expected;
@@ -99,8 +99,8 @@ TEST(Line, ClippingKeepsExactlyThePixelsOfTheUnclippedLine) {
     for (const Segment& s : segments) {
       Device big = MakeMemoryDevice(300, 300);
       Device small = MakeMemoryDevice(40, 40);
-      SetLineStyle(big, 0, 0, thickness);
-      SetLineStyle(small, 0, 0, thickness);
+      SetLineStyle(big, kLineSolid, kLineNoPattern, thickness);
+      SetLineStyle(small, kLineSolid, kLineNoPattern, thickness);
       Line(big, s.x1 + 100, s.y1 + 100, s.x2 + 100, s.y2 + 100);
       Line(small, s.x1, s.y1, s.x2, s.y2);
       for (int y = 0; y < 40; ++y) {
@@ -117,7 +117,7 @@ TEST(Line, ClippingKeepsExactlyThePixelsOfTheUnclippedLine) {
 TEST(Line, HugeCoordinatesAreClippedQuicklyAndExactly) {
   Device dev = MakeMemoryDevice(100, 100);
   const auto start = std::chrono::steady_clock::now();
-  SetLineStyle(dev, 0, 0, 3);
+  SetLineStyle(dev, kLineSolid, kLineNoPattern, kLineThick);
   Line(dev, INT_MIN, INT_MIN, INT_MAX, INT_MAX);  // the diagonal through the page
   Line(dev, INT_MIN, 50, INT_MAX, 50);
   Line(dev, 20, INT_MAX, 20, INT_MIN);
@@ -165,7 +165,7 @@ TEST(Rectangle, IsFourLinesThroughTheCornersInAnyOrder) {
 
 TEST(Rectangle, ThickOutlineIsThreePixelsWide) {
   Device dev = MakeMemoryDevice(30, 30);
-  SetLineStyle(dev, 0, 0, 3);
+  SetLineStyle(dev, kLineSolid, kLineNoPattern, kLineThick);
   Rectangle(dev, 5, 5, 20, 20);
   const auto ink = LitPixels(dev);
   EXPECT_EQ(ink.minX, 4);
@@ -179,7 +179,7 @@ TEST(Bar, FillsInclusiveCornersInTheFillColourWithoutOutline) {
   for (auto [x1, y1, x2, y2] : {Segment{2, 3, 9, 7}, Segment{9, 7, 2, 3}, Segment{2, 7, 9, 3}}) {
     Device dev = MakeMemoryDevice(12, 12);
     SetColor(dev, 15);
-    SetFillStyle(dev, 1, 4);
+    SetFillStyle(dev, kFillSolid, 4);
     Bar(dev, x1, y1, x2, y2);
     const auto ink = LitPixels(dev);
     EXPECT_EQ(ink.minX, 2);
@@ -194,7 +194,7 @@ TEST(Bar, FillsInclusiveCornersInTheFillColourWithoutOutline) {
 
 TEST(Bar, IsClippedForAnyCoordinates) {
   Device dev = MakeMemoryDevice(10, 10);
-  SetFillStyle(dev, 1, 2);
+  SetFillStyle(dev, kFillSolid, 2);
   Bar(dev, INT_MIN, 8, INT_MAX, INT_MAX);
   EXPECT_EQ(LitPixels(dev).count, 20);
   Bar(dev, INT_MIN, INT_MIN, -1, INT_MAX);  // wholly left of the page

@@ -60,14 +60,14 @@ TEST(Pages, DrawingGoesToTheActivePageOnly) {
 
 TEST(Pages, ClearDeviceClearsTheActivePageAndKeepsTheSettings) {
   Device dev = MakeMemoryDevice(16, 16);
-  SetFillStyle(dev, 1, 6);
+  SetFillStyle(dev, kFillSolid, 6);
   for (int p = 0; p < 2; ++p) {
     SetActivePage(dev, p);
     Bar(dev, 0, 0, 15, 15);
   }
   SetColor(dev, 9);
-  SetLineStyle(dev, 0, 0, 3);
-  SetTextJustify(dev, 1, 1);
+  SetLineStyle(dev, kLineSolid, kLineNoPattern, kLineThick);
+  SetTextJustify(dev, kJustifyCentre, kJustifyBottom);
   SetVisualPage(dev, 0);
   ClearDevice(dev);  // page 1 is active
   EXPECT_EQ(LitPixels(dev).count, 0);

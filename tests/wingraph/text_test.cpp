@@ -16,7 +16,7 @@ using astrotest::LitPixels;
 
 Device TextDevice(int size) {
   Device dev = MakeMemoryDevice(200, 100);
-  SetTextStyle(dev, 0, 0, size);
+  SetTextStyle(dev, kFontCourierNew, kTextHorizontal, size);
   return dev;
 }
 
@@ -115,12 +115,12 @@ TEST(TextJustify, InkSitsOnTheRightSideOfTheAnchor) {
   }
   // Baseline justification: the foot of "H" is the row just above the anchor.
   ClearDevice(dev);
-  SetTextJustify(dev, 0, 2);
+  SetTextJustify(dev, kJustifyLeft, kJustifyBaseline);
   OutTextXY(dev, 100, 50, "H");
   EXPECT_EQ(LitPixels(dev).maxY, 49);
   // Centred text of an even width is balanced about x.
   ClearDevice(dev);
-  SetTextJustify(dev, 1, 0);
+  SetTextJustify(dev, kJustifyCentre, kJustifyTop);
   OutTextXY(dev, 100, 50, "HH");
   const auto centred = LitPixels(dev);
   EXPECT_LE(std::abs((centred.minX + centred.maxX) - 2 * 100), 2);
@@ -128,7 +128,7 @@ TEST(TextJustify, InkSitsOnTheRightSideOfTheAnchor) {
 
 TEST(Text, IsDrawnInTheCurrentColourOverATransparentBackground) {
   Device dev = TextDevice(2);
-  SetFillStyle(dev, 1, 3);
+  SetFillStyle(dev, kFillSolid, 3);
   Bar(dev, 0, 0, 199, 99);
   SetColor(dev, 14);
   OutTextXY(dev, 10, 10, "Mijlocul cerului");
@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(Letters, AccentedLetter,
 TEST(Text, IsClippedAtThePageEdgesAndForHugeAnchors) {
   Device big = MakeMemoryDevice(300, 100);
   Device small = MakeMemoryDevice(60, 20);
-  SetTextStyle(big, 0, 0, 2);
-  SetTextStyle(small, 0, 0, 2);
+  SetTextStyle(big, kFontCourierNew, kTextHorizontal, kTextSizeDouble);
+  SetTextStyle(small, kFontCourierNew, kTextHorizontal, kTextSizeDouble);
   OutTextXY(big, 100 - 13, 40 - 7, "Clipped text");
   OutTextXY(small, -13, -7, "Clipped text");
   for (int y = 0; y < 20; ++y) {

@@ -29,14 +29,14 @@ astrotest::ProgramRun RunTool(const std::vector<std::string>& command) {
 
 void DrawTestPicture(Device& dev) {
   SetColor(dev, kYellow);
-  SetLineStyle(dev, 0, 0, 3);
+  SetLineStyle(dev, kLineSolid, kLineNoPattern, kLineThick);
   Circle(dev, 320, 240, 100);
-  SetLineStyle(dev, 0, 0, 1);
+  SetLineStyle(dev, kLineSolid, kLineNoPattern, kLineNormal);
   SetColor(dev, kLightCyan);
   Line(dev, 0, 0, 639, 479);
-  SetFillStyle(dev, 1, kRed);
+  SetFillStyle(dev, kFillSolid, kRed);
   Bar(dev, 20, 300, 120, 400);
-  SetTextStyle(dev, 0, 0, 2);
+  SetTextStyle(dev, kFontCourierNew, kTextHorizontal, kTextSizeDouble);
   SetColor(dev, kLightGreen);
   OutTextXY(dev, 20, 20, "Fereastra \x85\x83\x8C 30\xF8");
 }
@@ -45,7 +45,7 @@ TEST(WindowDriver, ShowsThePagePacesFlipsAndTakesKeys) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   unsetenv("WINGRAPH_DRIVER");
   Device dev;
-  InitGraph(dev, kDriverVga256, kMode640x480, kTitle);
+  ASSERT_TRUE(InitGraph(dev, kDriverVga256, kMode640x480, kTitle));
   EXPECT_EQ(GetMaxX(dev), 639);
   EXPECT_FALSE(KeyPressed(dev));
 

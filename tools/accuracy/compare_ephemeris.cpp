@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "astrocore/chart.h"
+#include "astrocore/chart_source.h"
 #include "astrocore/precise_chart.h"
 
 namespace {
@@ -146,7 +147,7 @@ RowValues Reference(double jd, int32 flags) {
   return v;
 }
 
-RowValues ChartValues(double jd, bool precise) {
+RowValues ChartValues(double jd, astrocore::ChartSource source) {
   int year = 0;
   int month = 0;
   int day = 0;
@@ -160,14 +161,9 @@ RowValues ChartValues(double jd, bool precise) {
   input.zoneDifference = 0;
   input.placeLongitude = kChartLongitude;
   input.placeLatitude = kChartLatitude;
-  astrocore::ChartRecord chart;
-  if (precise) {
-    const astrocore::PreciseChartResult result = astrocore::ComputePreciseChart(input);
-    if (!result.ok) Fail("ComputePreciseChart", result.error.c_str());
-    chart = result.chart;
-  } else {
-    chart = astrocore::ComputeChart(input);
-  }
+  const astrocore::ChartResult result = astrocore::ComputeChosenChart(input, source);
+  if (!astrocore::IsMade(result)) Fail("ComputeChosenChart", result.message.c_str());
+  const astrocore::ChartRecord& chart = result.chart;
   RowValues v{};
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     v[i] = kRows[i].body != 0 ? chart.bodyLongitude[kRows[i].body] : chart.houseCusp[kRows[i].cusp];
@@ -317,7 +313,8 @@ int main(int argc, char** argv) {
   for (double jd = first; jd <= last; jd += static_cast<double>(days)) {
     Sample s;
     s.jd = jd;
-    s.chart = ChartValues(jd, precise);
+    s.chart = ChartValues(
+        jd, precise ? astrocore::ChartSource::kEphemeris : astrocore::ChartSource::kMeanOrbits);
     if (!precise) s.mean = Reference(jd, kMeanFlags);
     s.apparent = Reference(jd, kApparentFlags);
     samples.push_back(s);

@@ -1,12 +1,10 @@
-// Calendar facts the programs share: the two leap-year rules, the month lengths and the
-// Romanian day names. Each program picks its own rule and keeps its own guards for values
-// outside the calendar.
+// The month lengths the programs share, with the two leap-year rules that decide February.
+// Each program picks its own rule and keeps its own guards for values outside the calendar.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace calendar {
 
@@ -32,8 +30,14 @@ constexpr int MonthLength(bool leapYear, int month) {
 template <typename Year>
 int MonthLength(Year year, int month) = delete;
 
-// Sunday to Saturday, index 0 to 6.
-inline constexpr std::array<std::string_view, 7> kDayNames = {
-    "Duminica", "Luni", "Marti", "Miercuri", "Joi", "Vineri", "Sambata"};
+// The days of month 1..12 of the year by the Gregorian rule.
+constexpr int GregorianMonthLength(std::int64_t year, int month) {
+  return MonthLength(IsGregorianLeapYear(year), month);
+}
+
+// The days of month 1..12 of the year by the Julian rule.
+constexpr int JulianMonthLength(std::int64_t year, int month) {
+  return MonthLength(IsJulianLeapYear(year), month);
+}
 
 }  // namespace calendar

@@ -1,4 +1,4 @@
-#include "calendar/calendar.h"
+#include "calendar/month_lengths.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +63,8 @@ TEST(MonthLength, FebruaryFollowsEachRule) {
   for (const Case& c : cases) {
     EXPECT_EQ(MonthLength(IsGregorianLeapYear(c.year), 2), c.gregorian) << c.year;
     EXPECT_EQ(MonthLength(IsJulianLeapYear(c.year), 2), c.julian) << c.year;
+    EXPECT_EQ(GregorianMonthLength(c.year, 2), c.gregorian) << c.year;
+    EXPECT_EQ(JulianMonthLength(c.year, 2), c.julian) << c.year;
   }
 }
 

@@ -1,20 +1,15 @@
-// Dates as typed, the program's day count and weekday, and the day steps of the key loop
-// and of the chart's date labels. Leap years follow the Julian rule: every fourth year.
+// The program's table of month lengths, whose February the key loop sets for the year shown,
+// and the day steps of the key loop and of the chart's date labels that read it.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "calendar/calendar.h"
+#include "biorhythm/day_count.h"
+#include "calendar/month_lengths.h"
 
 namespace biorhythm {
-
-struct Date {
-  std::uint16_t year = 0;
-  std::uint16_t month = 1;
-  std::uint16_t day = 1;
-};
 
 // A date of the label row; its year may run one past the largest typed year.
 struct LabelDate {
@@ -38,19 +33,6 @@ constexpr MonthTable CommonYearMonthTable() {
 inline constexpr MonthTable kStartMonthLength = CommonYearMonthTable();
 
 inline constexpr std::uint16_t kLastYear = 0xFFFF;
-
-// The length of month 1..12 of the year by the Julian rule.
-int JulianMonthLength(std::int64_t year, int month);
-
-// A Julian-calendar day count; any values of the three fields are accepted.
-std::int64_t BiorhythmDayNumber(std::uint16_t year, std::uint16_t month, std::uint16_t day);
-// Days from the birth date to the current date, negative when the birth date lies later.
-std::int64_t DaysLived(const Date& birth, const Date& current);
-// 1 for Sunday up to 7 for Saturday.
-std::int64_t WeekdayNumber(const Date& current);
-
-// The nearest real date: the month into 1 to 12, then the day into the month.
-Date ClampDate(const Date& date);
 
 // Sets the February entry for the given year.
 void SetFebruaryLength(MonthTable& monthLength, std::uint16_t year);

@@ -1,10 +1,9 @@
-#include "planetarium/time_base.h"
+// The model time from the computer's clock (days since 1 February 1997 at 08:00) and the
+// date and second of the day it shows as.
+#include "planetarium/model_time.h"
 
-#include <algorithm>
 #include <cmath>
 #include <ctime>
-
-#include "calendar/calendar.h"
 
 namespace planetarium {
 
@@ -12,49 +11,7 @@ namespace {
 
 constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
 
-int GregorianMonthLength(int year, int month) {
-  return calendar::MonthLength(calendar::IsGregorianLeapYear(year), month);
-}
-
 }  // namespace
-
-long long DayCount(int year, int month, int day) {
-  const long long c = static_cast<long long>(year) - 1;
-  long long n = 365 * c + c / 4 - c / 100 + c / 400;
-  for (int m = 1; m < month && m <= 12; ++m) n += GregorianMonthLength(year, m);
-  return n + day - 1;
-}
-
-CalendarDate DateOfDayCount(long long n) {
-  // Beyond these ends the first year estimate drifts by a growing number of years (and
-  // before year 1 the truncating divisions no longer match the leap rule), so the walk
-  // below would take ages or never settle.
-  n = std::clamp(n, DayCount(kFirstDisplayedYear, 1, 1), DayCount(kLastDisplayedYear, 12, 31));
-  int year = static_cast<int>(n / 365 + 1);
-  long long start = 0;
-  while (true) {
-    start = DayCount(year, 1, 1);
-    if (n < start) {
-      --year;
-    } else if (n >= start + (calendar::IsGregorianLeapYear(year) ? 366 : 365)) {
-      ++year;
-    } else {
-      break;
-    }
-  }
-  long long r = n - start;
-  int month = 1;
-  while (month < 12 && r >= GregorianMonthLength(year, month)) {
-    r -= GregorianMonthLength(year, month);
-    ++month;
-  }
-  return CalendarDate{year, month, static_cast<int>(r + 1)};
-}
-
-int WeekdayOf(long long n) {
-  // Kept non-negative so it can index the day names for any count.
-  return static_cast<int>(((n + 1) % 7 + 7) % 7);
-}
 
 long long EpochDayCount() {
   return DayCount(1997, 2, 1);

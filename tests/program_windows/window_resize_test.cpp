@@ -75,14 +75,15 @@ TEST(WindowResize, PageIsRedrawnScaledAndCentredAtEachSize) {
   setenv("DISPLAY", display.Name().c_str(), 1);
   unsetenv("WINGRAPH_DRIVER");
   wingraph::Device dev;
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode640x480, kTitle);
+  ASSERT_TRUE(wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode640x480, kTitle));
   const unsigned long window = display.WaitForWindow(kTitle, Clock::now() + kPatience);
   ASSERT_NE(window, 0u);
   wingraph::SetColor(dev, wingraph::kLightCyan);
   wingraph::Circle(dev, 320, 240, 200);
   wingraph::SetColor(dev, wingraph::kYellow);
   wingraph::Line(dev, 0, 0, 639, 479);
-  wingraph::SetTextStyle(dev, 0, 0, 2);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   wingraph::OutTextXY(dev, 10, 10, "ASTROGRAMA");
   wingraph::SetVisualPage(dev, 0);  // hands the page to the window
   const IndexedPage page = {dev.width, dev.height, dev.pages[0]};

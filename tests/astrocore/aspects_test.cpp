@@ -1,4 +1,4 @@
-#include "astrocore/orbs.h"
+#include "astrocore/aspects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "astrocore/orbs.h"
+// The aspect search that fills the grid: the distance of every pair of bodies tried against
+// the thirteen aspects within the first body's orbs.
+#include "astrocore/aspects.h"
 
 #include <cmath>
 

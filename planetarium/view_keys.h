@@ -1,19 +1,10 @@
-// The program's state, its keys and one frame of the loop.
+// The keys that zoom the view and step the model time, and the poll that reads them.
 #pragma once
 
-#include "planetarium/clock_line.h"
-#include "planetarium/orbit_model.h"
+#include "planetarium/view_state.h"
 #include "wingraph/wingraph.h"
 
 namespace planetarium {
-
-struct PlanetariumState {
-  double modelTime = 0.0;
-  bool realTime = true;  // the model time follows the clock
-  double zoom = kStartZoom;
-  int page = 0;                              // the page the next frame is drawn on
-  CalendarDate birthDate = PersonBirthDate;  // whose age the clock line gives
-};
 
 enum class KeyOutcome { kContinue, kQuit };
 
@@ -29,8 +20,5 @@ KeyOutcome HandleKey(PlanetariumState& state, int code);
 
 // Handles at most one waiting key without ever waiting.
 KeyOutcome PollKey(wingraph::Device& dev, PlanetariumState& state);
-
-// One frame: the clock when real time is on, the page flip, the clear and the picture.
-void DrawFrame(wingraph::Device& dev, PlanetariumState& state);
 
 }  // namespace planetarium

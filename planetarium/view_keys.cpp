@@ -1,12 +1,10 @@
-#include "planetarium/controls.h"
+// The view keys: zoom steps that can always be undone, time steps that leave real time, and
+// the poll that reads one key without waiting.
+#include "planetarium/view_keys.h"
 
 #include <cfloat>
-#include <cmath>
-#include <string>
 
-#include "planetarium/clock_line.h"
-#include "planetarium/scene.h"
-#include "planetarium/time_base.h"
+#include "planetarium/orbit_model.h"
 
 namespace planetarium {
 
@@ -72,18 +70,8 @@ KeyOutcome HandleKey(PlanetariumState& state, int code) {
 KeyOutcome PollKey(wingraph::Device& dev, PlanetariumState& state) {
   if (!wingraph::KeyPressed(dev)) return KeyOutcome::kContinue;
   int code = wingraph::ReadKey(dev);
-  if (code == 0) code = wingraph::ReadKey(dev);
+  if (code == wingraph::kKeySpecial) code = wingraph::ReadKey(dev);
   return HandleKey(state, code);
-}
-
-void DrawFrame(wingraph::Device& dev, PlanetariumState& state) {
-  if (state.realTime) state.modelTime = ModelTimeNow();
-  const std::string clockLine = BuildClockLine(state.modelTime, state.birthDate);
-  wingraph::SetActivePage(dev, state.page);
-  state.page = 1 - state.page;
-  wingraph::SetVisualPage(dev, state.page);
-  wingraph::ClearDevice(dev);
-  DrawScene(dev, state.modelTime, state.zoom, clockLine);
 }
 
 }  // namespace planetarium

@@ -51,17 +51,19 @@ TEST_P(PrepareGraphTest, WindowAppearsOnlyAtInitGraphAndShowsEachPage) {
     EXPECT_TRUE(display.ShownWindows().empty()) << "a window was shown before InitGraph";
   }
   wingraph::Device dev;
-  wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode640x480, kTitle);
+  ASSERT_TRUE(wingraph::InitGraph(dev, wingraph::kDriverVga256, wingraph::kMode640x480, kTitle));
   const unsigned long window = display.WaitForWindow(kTitle, Clock::now() + kPatience);
   ASSERT_NE(window, 0u);
   EXPECT_TRUE(Shows(display, window, VisualPage(dev))) << "the blank first page";
 
   // Text first drawn right after the opening, as the programs do, while glyphs may still be
   // rendered in the background.
-  wingraph::SetTextStyle(dev, 0, 0, 2);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
   wingraph::SetColor(dev, wingraph::kLightGreen);
   wingraph::OutTextXY(dev, 20, 20, "Fereastra \x85\x83\x8C 30\xF8");
-  wingraph::SetTextStyle(dev, 0, 0, 1);
+  wingraph::SetTextStyle(dev, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeNormal);
   wingraph::SetColor(dev, wingraph::kYellow);
   wingraph::OutTextXY(dev, 20, 60, "ASTROGRAMA 12:34");
   wingraph::SetColor(dev, wingraph::kLightCyan);

@@ -1,4 +1,6 @@
-#include "planetarium/shapes.h"
+// Pixels, circles and arcs at real positions: rounded, left out when they cannot reach the
+// page or would not fit an int, then drawn by wingraph.
+#include "planetarium/clipped_shapes.h"
 
 #include <algorithm>
 #include <cmath>

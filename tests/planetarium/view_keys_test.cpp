@@ -1,4 +1,4 @@
-#include "planetarium/controls.h"
+#include "planetarium/view_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -75,32 +75,6 @@ TEST(HandleKeyTest, ZoomStaysFiniteAndPositiveSoItCanBeUndone) {
   const double smallest = state.zoom;
   HandleKey(state, 42);
   EXPECT_GT(state.zoom, smallest);
-}
-
-TEST(DrawFrameTest, FlipsPagesAndKeepsASteppedTime) {
-  wingraph::Device dev = wingraph::MakeMemoryDevice(800, 600);
-  PlanetariumState state;
-  state.realTime = false;
-  state.modelTime = 42.0;
-  DrawFrame(dev, state);
-  EXPECT_EQ(dev.state.activePage, 0);
-  EXPECT_EQ(dev.state.visualPage, 1);
-  EXPECT_EQ(state.page, 1);
-  DrawFrame(dev, state);
-  EXPECT_EQ(dev.state.activePage, 1);
-  EXPECT_EQ(dev.state.visualPage, 0);
-  EXPECT_EQ(state.page, 0);
-  EXPECT_EQ(state.modelTime, 42.0);
-}
-
-TEST(DrawFrameTest, RealTimeTakesTheClock) {
-  wingraph::Device dev = wingraph::MakeMemoryDevice(800, 600);
-  PlanetariumState state;
-  state.modelTime = -1e9;
-  DrawFrame(dev, state);
-  // Any clock of this century.
-  EXPECT_GT(state.modelTime, 1000.0);
-  EXPECT_LT(state.modelTime, 40000.0);
 }
 
 TEST(PollKeyTest, NoWindowNoKey) {
