@@ -187,12 +187,11 @@ std::optional<PosixRule> ParsePosixRule(std::string_view text) {
   return rule;
 }
 
-RuleOffset RuleOffsetAt(const PosixRule& rule, std::int64_t unixSeconds) {
-  const RuleOffset standard{rule.standardOffset, rule.standardName, false};
-  if (!rule.hasDaylight) return standard;
-  const RuleOffset daylight{rule.daylightOffset, rule.daylightName, true};
-  // The changes of the years around the instant, in order; the last one before it decides.
-  // Three years cover every offset and change time a rule can give.
+namespace {
+
+// The rule's changes of the three years around an instant, in order: they cover every offset
+// and change time a rule can give.
+std::array<Change, 6> ChangesAround(const PosixRule& rule, std::int64_t unixSeconds) {
   const std::int64_t year = YearOfDays(FloorDivide(unixSeconds, kSecondsPerDay));
   std::array<Change, 6> changes{};
   std::size_t n = 0;
@@ -206,12 +205,33 @@ RuleOffset RuleOffsetAt(const PosixRule& rule, std::int64_t unixSeconds) {
   }
   std::sort(changes.begin(), changes.end(),
             [](const Change& a, const Change& b) { return a.at < b.at; });
+  return changes;
+}
+
+}  // namespace
+
+RuleOffset RuleOffsetAt(const PosixRule& rule, std::int64_t unixSeconds) {
+  const RuleOffset standard{rule.standardOffset, rule.standardName, false};
+  if (!rule.hasDaylight) return standard;
+  const RuleOffset daylight{rule.daylightOffset, rule.daylightName, true};
+  // The last change before the instant decides.
+  const std::array<Change, 6> changes = ChangesAround(rule, unixSeconds);
   bool inDaylight = !changes.front().toDaylight;  // before the first change of the three years
   for (const Change& change : changes) {
     if (change.at > unixSeconds) break;
     inDaylight = change.toDaylight;
   }
   return inDaylight ? daylight : standard;
+}
+
+std::optional<std::int64_t> LastChangeAt(const PosixRule& rule, std::int64_t unixSeconds) {
+  if (!rule.hasDaylight) return {};
+  std::optional<std::int64_t> last;
+  for (const Change& change : ChangesAround(rule, unixSeconds)) {
+    if (change.at > unixSeconds) break;
+    last = change.at;
+  }
+  return last;
 }
 
 }  // namespace zones

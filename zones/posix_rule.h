@@ -51,6 +51,10 @@ struct RuleOffset {
 };
 RuleOffset RuleOffsetAt(const PosixRule& rule, std::int64_t unixSeconds);
 
+// The instant (seconds since 1970-01-01 UT) of the rule's last change at or before
+// `unixSeconds`; nothing for a rule without daylight time.
+std::optional<std::int64_t> LastChangeAt(const PosixRule& rule, std::int64_t unixSeconds);
+
 // Days from 1970-01-01 to the given day of the proleptic Gregorian calendar.
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day);
 

@@ -104,10 +104,9 @@ LocalTimeReading ReadByRule(const PosixRule& rule, std::int64_t localSeconds) {
   LocalTimeReading reading;
   reading.first = FromRule(RuleOffsetAt(rule, earlier));
   reading.second = FromRule(RuleOffsetAt(rule, later));
-  if (standardHolds && daylightHolds) {
-    reading.kind = LocalTimeKind::kRepeated;
-  } else if (!standardHolds && !daylightHolds) {
-    reading.kind = LocalTimeKind::kSkipped;
+  if (standardHolds == daylightHolds) {
+    reading.kind = standardHolds ? LocalTimeKind::kRepeated : LocalTimeKind::kSkipped;
+    reading.changeAt = LastChangeAt(rule, later).value_or(later);
   } else {
     reading.first = FromRule(RuleOffsetAt(rule, standardHolds ? asStandard : asDaylight));
     reading.second = reading.first;
@@ -146,10 +145,12 @@ LocalTimeReading ReadLocalTime(std::string_view zone, std::int64_t localDay,
     case date::local_info::nonexistent:
       reading.kind = LocalTimeKind::kSkipped;
       reading.second = FromInfo(info.second);
+      reading.changeAt = info.second.begin.time_since_epoch().count();
       break;
     case date::local_info::ambiguous:
       reading.kind = LocalTimeKind::kRepeated;
       reading.second = FromInfo(info.second);
+      reading.changeAt = info.second.begin.time_since_epoch().count();
       break;
   }
   return reading;

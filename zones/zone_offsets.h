@@ -38,6 +38,9 @@ struct LocalTimeReading {
   ZoneOffset first;
   // kRepeated: the second reading. kSkipped: the offset after the gap. kUnique: as first.
   ZoneOffset second;
+  // kSkipped and kRepeated: the instant of the clock change (seconds since 1970-01-01 UT), so
+  // that the clocks went from changeAt + first.seconds to changeAt + second.seconds local time.
+  std::int64_t changeAt = 0;
 };
 
 // Whether the database knows a zone of that name.

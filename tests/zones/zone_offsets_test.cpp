@@ -97,6 +97,37 @@ TEST(ZoneOffsets, TheMeanTimeBeforeStandardTimeIsMarked) {
   EXPECT_FALSE(Read(bmt).first.localMeanTime);
 }
 
+// The instant of the change a skipped or doubled local time lies at, from the listed changes
+// and from a data file's future rule alike: the clocks went from changeAt + first to
+// changeAt + second.
+TEST(ZoneOffsets, SkippedAndDoubledTimesNameTheirChange) {
+  const struct {
+    ZoneCase at;
+    int changeYear, changeMonth, changeDay, changeHourUt;
+  } cases[] = {
+      {{"Europe/Bucharest", 2020, 3, 29, 3, 30, LocalTimeKind::kSkipped, 0, 0, ""}, 2020, 3, 29, 1},
+      {{"Europe/Bucharest", 2020, 10, 25, 3, 30, LocalTimeKind::kRepeated, 0, 0, ""},
+       2020,
+       10,
+       25,
+       1},
+      {{"America/New_York", 2050, 3, 13, 2, 30, LocalTimeKind::kSkipped, 0, 0, ""}, 2050, 3, 13, 7},
+      {{"America/New_York", 2050, 11, 6, 1, 30, LocalTimeKind::kRepeated, 0, 0, ""},
+       2050,
+       11,
+       6,
+       6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.at.zone) + " " + std::to_string(c.at.year));
+    const zones::LocalTimeReading r = Read(c.at);
+    ASSERT_EQ(r.kind, c.at.kind);
+    EXPECT_EQ(r.changeAt, zones::DaysFromCivil(c.changeYear, c.changeMonth, c.changeDay) *
+                                  zones::kSecondsPerDay +
+                              c.changeHourUt * kHour);
+  }
+}
+
 TEST(ZoneOffsets, UnknownNamesAreSaidSo) {
   for (const char* name : {"Europe/Bucuresti", "", "../../etc/passwd", "Europe/Bucharest\n"}) {
     EXPECT_FALSE(zones::IsKnownZone(name)) << name;
