@@ -208,19 +208,27 @@ PlaceSearch Search(const Atlas& atlas, const Query& query, bool prefix, std::siz
   return search;
 }
 
-std::size_t EditDistance(std::string_view a, std::string_view b) {
+// The edit distance of two names (their first kMaxComparedLength bytes), or any value above
+// `limit` as soon as it is sure to exceed it: a row of the table never has a smaller minimum
+// than the row before.
+std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit) {
   a = a.substr(0, kMaxComparedLength);
   b = b.substr(0, kMaxComparedLength);
-  std::array<std::size_t, kMaxComparedLength + 1> previous{};
-  std::array<std::size_t, kMaxComparedLength + 1> current{};
+  std::array<std::size_t, kMaxComparedLength + 1> rowA{};
+  std::array<std::size_t, kMaxComparedLength + 1> rowB{};
+  std::size_t* previous = rowA.data();
+  std::size_t* current = rowB.data();
   for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
     current[0] = i;
+    std::size_t rowMinimum = current[0];
     for (std::size_t j = 1; j <= b.size(); ++j) {
       const std::size_t substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
       current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+      rowMinimum = std::min(rowMinimum, current[j]);
     }
-    previous = current;
+    if (rowMinimum > limit) return rowMinimum;
+    std::swap(previous, current);
   }
   return previous[b.size()];
 }
@@ -321,16 +329,38 @@ std::vector<std::string> ClosestNames(const Atlas& atlas, std::string_view query
   };
   std::vector<Candidate> best;
   const std::string folded = SplitQuery(query).name;
-  if (atlas.status != AtlasStatus::kOk || folded.empty()) return {};
-  std::string problem;
-  ForEachRow(atlas, problem, [&](const Row& row) {
-    const std::string_view keys = row.field[kKeys];
-    const std::size_t distance = EditDistance(folded, keys.substr(0, keys.find(kKeySeparator)));
-    const std::string_view name =
-        row.field[kPlainName].empty() ? row.field[kName] : row.field[kPlainName];
+  if (atlas.status != AtlasStatus::kOk || folded.empty() || count == 0) return {};
+  const std::size_t queryLength = std::min(folded.size(), kMaxComparedLength);
+  // Only the name columns and the first key of each line are looked at, so that the whole
+  // atlas is passed over quickly; a damaged line is passed over too.
+  std::string_view text = atlas.text;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    std::size_t keysBegin = 0;
+    std::size_t keysEnd = 0;
+    if (!KeysColumn(line, keysBegin, keysEnd)) continue;
+    const std::string_view keys = line.substr(keysBegin, keysEnd - keysBegin);
+    const std::string_view key = keys.substr(0, keys.find(kKeySeparator));
+    // Names differ by at least their difference in length: one that cannot come closer than
+    // the farthest kept is not compared at all.
+    const std::size_t keyLength = std::min(key.size(), kMaxComparedLength);
+    const std::size_t lengthGap =
+        keyLength > queryLength ? keyLength - queryLength : queryLength - keyLength;
+    const bool full = best.size() == count;
+    if (full && lengthGap >= best.back().distance) continue;
+    // Only a name closer than the farthest kept can take its place.
+    const std::size_t distance =
+        EditDistance(folded, key, full ? best.back().distance - 1 : kMaxComparedLength);
+    if (full && distance >= best.back().distance) continue;
+    const std::size_t tab = line.find('\t');
+    const std::string_view ownName = line.substr(0, tab);
+    const std::string_view plainName = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+    const std::string_view name = plainName.empty() ? ownName : plainName;
     const bool known =
         std::any_of(best.begin(), best.end(), [&](const Candidate& c) { return c.name == name; });
-    if (known) return true;
+    if (known) continue;
     // Rows come most populous first, so an equal distance keeps the larger place.
     const auto at = std::find_if(best.begin(), best.end(),
                                  [&](const Candidate& c) { return distance < c.distance; });
@@ -338,8 +368,7 @@ std::vector<std::string> ClosestNames(const Atlas& atlas, std::string_view query
       best.insert(at, {distance, std::string(name)});
       if (best.size() > count) best.pop_back();
     }
-    return true;
-  });
+  }
   std::vector<std::string> names;
   for (Candidate& c : best) names.push_back(std::move(c.name));
   return names;

@@ -14,6 +14,9 @@ namespace atlas {
 inline constexpr std::string_view kAtlasHeader = "# astrograma atlas 1";
 // The file's name in the suite's data folder.
 inline constexpr std::string_view kAtlasFileName = "atlas.tsv";
+// Where the atlas's places come from, as the programs credit it.
+inline constexpr std::string_view kAtlasCredit =
+    "Places: GeoNames (https://www.geonames.org/), CC BY 4.0";
 
 struct Place {
   std::string name;       // as the place calls itself, UTF-8 ("București")
