@@ -4,8 +4,29 @@
 
 namespace chartanim {
 
-AnimationClock ReadAnimationClock(console::Console& con) {
-  astrocore::ChartInput typed;
+namespace {
+
+void ReadTypedPlace(console::Console& con, astrocore::ChartInput& typed) {
+  // Only a hint of the notation: the coordinates are not used unless typed.
+  console::WriteLine(con, kPlaceExample);
+  console::WritePrompt(con, "Longitudine (E-) (GGG.MM):");
+  typed.placeLongitude = console::ReadReal(con);
+  console::WritePrompt(con, "Latitudine (S-) (GG.MM):");
+  typed.placeLatitude = console::ReadReal(con);
+}
+
+void TakePlaceFromOption(console::Console& con, const chartplace::ChosenPlace& place,
+                         astrocore::ChartInput& typed) {
+  console::WriteLine(con, chartplace::PlaceLine(place));
+  typed.placeLongitude = place.placeLongitude;
+  typed.placeLatitude = place.placeLatitude;
+}
+
+}  // namespace
+
+AnimationAnswers ReadAnimationAnswers(console::Console& con, const chartplace::ChosenPlace* place) {
+  AnimationAnswers answers;
+  astrocore::ChartInput& typed = answers.typed;
   console::WritePrompt(con, "Ziua=");
   typed.day = console::ReadReal(con);
   console::WritePrompt(con, "Luna=");
@@ -15,14 +36,18 @@ AnimationClock ReadAnimationClock(console::Console& con) {
   console::WritePrompt(con, "Ora locala (OO.MM(SS/6)):");
   typed.localTime = console::ReadReal(con);
   console::WritePrompt(con, "Intervalul in minute cu care ma deplasez in timp:");
-  const double stepMinutes = console::ReadReal(con);
-  // Only a hint of the notation: the coordinates are not used unless typed.
-  console::WriteLine(con, kPlaceExample);
-  console::WritePrompt(con, "Longitudine (E-) (GGG.MM):");
-  typed.placeLongitude = console::ReadReal(con);
-  console::WritePrompt(con, "Latitudine (S-) (GG.MM):");
-  typed.placeLatitude = console::ReadReal(con);
-  return StartClock(typed, stepMinutes);
+  answers.stepMinutes = console::ReadReal(con);
+  if (place != nullptr) {
+    TakePlaceFromOption(con, *place, typed);
+  } else {
+    ReadTypedPlace(con, typed);
+  }
+  return answers;
+}
+
+AnimationClock ReadAnimationClock(console::Console& con) {
+  const AnimationAnswers answers = ReadAnimationAnswers(con);
+  return StartClock(answers.typed, answers.stepMinutes);
 }
 
 }  // namespace chartanim

@@ -73,11 +73,13 @@ void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   console::WriteLine(con, "-GATA-----------------------------");
 }
 
-bool WriteReportFile(const std::string& path, const astrocore::ChartRecord& chart) {
+bool WriteReportFile(const std::string& path, const astrocore::ChartRecord& chart,
+                     std::string_view heading) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   console::Console con = console::StreamConsole(nullptr, file);
   con.utf8Output = true;  // the degree signs and the rest of the code page as UTF-8
+  if (!heading.empty()) console::WriteLine(con, heading);
   PrintReport(con, chart);
   const bool written = std::ferror(file) == 0;
   return std::fclose(file) == 0 && written;

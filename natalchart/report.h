@@ -15,7 +15,9 @@ std::string LongitudeText(std::string_view label, const chartdraw::LongitudePart
 
 void PrintReport(console::Console& con, const astrocore::ChartRecord& chart);
 
-// The same report as a UTF-8 text file; false when the file cannot be written in full.
-bool WriteReportFile(const std::string& path, const astrocore::ChartRecord& chart);
+// The same report as a UTF-8 text file, after `heading` (a line in the programs' bytes, none
+// when empty); false when the file cannot be written in full.
+bool WriteReportFile(const std::string& path, const astrocore::ChartRecord& chart,
+                     std::string_view heading = {});
 
 }  // namespace natalchart
