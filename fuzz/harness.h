@@ -9,6 +9,7 @@
 //   console_targets.h  console_numbers, console_lines
 //   program_targets.h  natalchart, chartanim, biorhythm, planetarium
 //   chart_targets.h    compute_chart
+//   place_targets.h    zone_place_names, chart_zones
 // and below, the table of targets by name (the names of the build's fuzz_<name> programs and
 // of the corpus folders).
 #pragma once
@@ -22,6 +23,7 @@
 #include "fuzz/chart_targets.h"
 #include "fuzz/console_targets.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/place_targets.h"
 #include "fuzz/program_targets.h"
 
 namespace fuzzharness {
@@ -39,6 +41,8 @@ inline constexpr Target kTargets[] = {
     {"biorhythm", FuzzBiorhythm},
     {"planetarium", FuzzPlanetarium},
     {"compute_chart", FuzzComputeChart},
+    {"zone_place_names", FuzzZoneAndPlaceNames},
+    {"chart_zones", FuzzChartZones},
 };
 
 // The target of that name; aborts when there is none, so a misnamed build fails at once.

@@ -12,7 +12,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(console_numbers console_lines compute_chart natalchart chartanim biorhythm planetarium)
+  targets=(console_numbers console_lines compute_chart natalchart chartanim biorhythm planetarium
+    zone_place_names chart_zones)
 fi
 
 cxx=${CXX:-clang++}
