@@ -2,6 +2,7 @@
 // zone at every frame.
 #include "chartanim/zone_clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -18,13 +19,20 @@ namespace {
 constexpr double kSecondsPerHour = 3600;
 constexpr double kSecondsPerMinute = 60;
 
+// A time in seconds held within the range the calendar counts (0 for not a number): a
+// place's mean time far off the globe can carry it anywhere.
+double HeldInRange(double seconds) {
+  if (std::isnan(seconds)) return 0;
+  return std::clamp(seconds, -chartplace::kMaxLocalSeconds, chartplace::kMaxLocalSeconds);
+}
+
 }  // namespace
 
 ZoneClock StartZoneClock(const astrocore::ChartInput& typed, double stepMinutes, std::string zone,
                          double offsetSeconds) {
   ZoneClock clock;
   clock.zone = std::move(zone);
-  clock.instant = chartplace::TypedMoment(typed).seconds - offsetSeconds;
+  clock.instant = HeldInRange(chartplace::TypedMoment(typed).seconds - offsetSeconds);
   clock.stepMinutes = stepMinutes;
   clock.placeLongitude = typed.placeLongitude;
   clock.placeLatitude = typed.placeLatitude;
@@ -36,7 +44,7 @@ astrocore::ChartInput ZoneFrameInput(const ZoneClock& clock) {
   const zones::ZoneOffset offset = zones::OffsetAtInstant(
       clock.zone, static_cast<std::int64_t>(std::floor(clock.instant)), status);
   const chartplace::ChartOffset used = chartplace::ChartOffsetOf(offset, clock.placeLongitude);
-  const double local = clock.instant + used.seconds;
+  const double local = HeldInRange(clock.instant + used.seconds);
   const double day = std::floor(local / chartplace::kSecondsPerDay);
   const chartplace::CalendarDate date = chartplace::DateOfDay(static_cast<std::int64_t>(day));
   astrocore::ChartInput input;

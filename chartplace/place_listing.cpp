@@ -85,8 +85,39 @@ void WriteRow(std::FILE* out, const Row& row, const std::array<std::size_t, kCol
 }
 
 void WriteLine(std::FILE* file, std::string_view program, const std::string& text) {
+  if (file == nullptr) return;
   const std::string line = textcore::EscapeBytes(text, textcore::KeptBytes::kAllButControls);
   std::fprintf(file, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), line.c_str());
+  std::fflush(file);
+}
+
+// The heading, a row per place (at most kMaxListedPlaces) and the notes under them.
+void WriteListing(std::FILE* out, const std::vector<atlas::Place>& places, bool byBeginning,
+                  std::int64_t now) {
+  const std::size_t shown = std::min(places.size(), kMaxListedPlaces);
+  std::vector<Row> rows;
+  rows.push_back({});
+  std::copy(kHeadings.begin(), kHeadings.end(), rows.front().begin());
+  for (std::size_t i = 0; i < shown; ++i) rows.push_back(RowOf(places[i], now));
+  std::array<std::size_t, kColumnCount> widths{};
+  for (const Row& row : rows) {
+    for (std::size_t c = 0; c < kColumnCount; ++c) widths[c] = std::max(widths[c], Width(row[c]));
+  }
+  for (const Row& row : rows) WriteRow(out, row, widths);
+  if (places.size() > shown) {
+    if (byBeginning) {
+      std::fprintf(out, "... and more: type more of the name\n");
+    } else {
+      std::fprintf(out, "... and %zu more\n", places.size() - shown);
+    }
+  }
+  std::fprintf(out,
+               "GG.MM and GGG.MM are the coordinates as the charts take them (degrees.minutes, "
+               "south and east negative).\n");
+  if (places.size() > 1) {
+    std::fprintf(out, "--place=\"NAME, COUNTRY\" or --place=\"NAME, REGION\" picks one of them.\n");
+  }
+  std::fflush(out);
 }
 
 }  // namespace
@@ -109,40 +140,13 @@ int ListPlaces(std::FILE* out, std::FILE* err, std::string_view program, std::st
     return 1;
   }
   if (found.places.empty()) {
-    std::string text = "no place named '" + std::string(query) + "' in the atlas";
-    const std::vector<std::string> close = atlas::ClosestNames(atlas, query, kClosestNamesShown);
-    for (std::size_t i = 0; i < close.size(); ++i) {
-      text += (i == 0 ? "; the closest names: " : ", ") + close[i];
-    }
-    WriteLine(err, program, text);
-    std::fflush(err);
+    WriteLine(err, program,
+              "no place named '" + std::string(query) + "' in the atlas" +
+                  ClosestNamesText(atlas, query));
     return 1;
   }
 
-  const std::size_t shown = std::min(found.places.size(), kMaxListedPlaces);
-  std::vector<Row> rows;
-  rows.push_back({});
-  std::copy(kHeadings.begin(), kHeadings.end(), rows.front().begin());
-  for (std::size_t i = 0; i < shown; ++i) rows.push_back(RowOf(found.places[i], now));
-  std::array<std::size_t, kColumnCount> widths{};
-  for (const Row& row : rows) {
-    for (std::size_t c = 0; c < kColumnCount; ++c) widths[c] = std::max(widths[c], Width(row[c]));
-  }
-  for (const Row& row : rows) WriteRow(out, row, widths);
-  if (found.places.size() > shown) {
-    if (byBeginning) {
-      std::fprintf(out, "... and more: type more of the name\n");
-    } else {
-      std::fprintf(out, "... and %zu more\n", found.places.size() - shown);
-    }
-  }
-  std::fprintf(out,
-               "GG.MM and GGG.MM are the coordinates as the charts take them (degrees.minutes, "
-               "south and east negative).\n");
-  if (found.places.size() > 1) {
-    std::fprintf(out, "--place=\"NAME, COUNTRY\" or --place=\"NAME, REGION\" picks one of them.\n");
-  }
-  std::fflush(out);
+  if (out != nullptr) WriteListing(out, found.places, byBeginning, now);
   return 0;
 }
 

@@ -17,6 +17,7 @@ inline constexpr std::size_t kMaxListedPlaces = 50;
 // degrees and in the charts' dot notation (south and east negative), the zone and its
 // offset at `now` (seconds since 1970 UT). Returns 0 when something matched; 1 when nothing
 // did (the closest names said on `err`) or the atlas could not be read (one line on `err`).
+// Nothing is written on a stream that is null.
 int ListPlaces(std::FILE* out, std::FILE* err, std::string_view program, std::string_view query,
                std::int64_t now);
 

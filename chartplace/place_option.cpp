@@ -37,11 +37,8 @@ PlaceLookup LookUpPlace(const atlas::Atlas& atlas, std::string_view query) {
   }
   if (found.places.empty()) {
     lookup.status = 2;
-    lookup.problem = "--place found no place named '" + std::string(query) + "' in the atlas";
-    const std::vector<std::string> close = atlas::ClosestNames(atlas, query, kClosestNamesShown);
-    for (std::size_t i = 0; i < close.size(); ++i) {
-      lookup.problem += (i == 0 ? "; the closest names: " : ", ") + close[i];
-    }
+    lookup.problem = "--place found no place named '" + std::string(query) + "' in the atlas" +
+                     ClosestNamesText(atlas, query);
     return lookup;
   }
   ChosenPlace& chosen = lookup.chosen;
@@ -50,6 +47,14 @@ PlaceLookup LookUpPlace(const atlas::Atlas& atlas, std::string_view query) {
   chosen.placeLongitude = PlaceLongitudeOf(chosen.place.longitude);
   chosen.placeLatitude = PlaceLatitudeOf(chosen.place.latitude);
   return lookup;
+}
+
+std::string ClosestNamesText(const atlas::Atlas& atlas, std::string_view query) {
+  std::string text;
+  for (const std::string& name : atlas::ClosestNames(atlas, query, kClosestNamesShown)) {
+    text += (text.empty() ? "; the closest names: " : ", ") + name;
+  }
+  return text;
 }
 
 double PlaceLongitudeOf(double degreesEast) {

@@ -32,6 +32,9 @@ struct PlaceLookup {
 // ", XX" country or ", Region"), or why there is none: the closest names when nothing matched.
 PlaceLookup LookUpPlace(const atlas::Atlas& atlas, std::string_view query);
 
+// "; the closest names: A, B, C" for a query that matched nothing; empty when none is close.
+std::string ClosestNamesText(const atlas::Atlas& atlas, std::string_view query);
+
 // The charts' coordinates (dot notation, east and south negative) of decimal degrees north
 // and east.
 double PlaceLongitudeOf(double degreesEast);

@@ -100,6 +100,20 @@ TEST(ZoneClock, AStepThatCannotMoveItLeavesItWhereItIs) {
   }
 }
 
+// A longitude far off the globe before standard time makes a mean time of any size: the
+// clock and its frames stay within the calendar's range.
+TEST(ZoneClock, APlaceOffTheGlobeBeforeStandardTimeStaysInRange) {
+  for (const double longitude : {1e308, -1e308, 1e20}) {
+    astrocore::ChartInput typed = Typed(1, 1, 1800, 12.00);
+    typed.placeLongitude = longitude;
+    ZoneClock clock = Start(typed, 60, "Europe/Bucharest");
+    EXPECT_TRUE(std::isfinite(clock.instant)) << longitude;
+    AdvanceZoneClock(clock);
+    const astrocore::ChartInput frame = ZoneFrameInput(clock);
+    EXPECT_TRUE(std::isfinite(frame.year) && std::isfinite(frame.localTime)) << longitude;
+  }
+}
+
 // Before standard time the frames keep the place's own mean time (Bucharest at 26°06' E is
 // 1:44:24 east), in the charts' arithmetic.
 TEST(ZoneClock, BeforeStandardTimeThePlacesMeanTime) {

@@ -283,11 +283,15 @@ TEST(NatalTz, TheSavedReportBeginsWithTheZone) {
 // --find-place lists and ends: no question and no window, even without a display.
 TEST(NatalFindPlace, ListsWithoutQuestionsOrWindow) {
   if (!astrotest::HaveCommand("faketime")) GTEST_SKIP() << "faketime is not installed";
-  const ProgramRun run =
-      astrotest::RunProgram({.command = {"faketime", "-f", "2024-01-15 12:00:00",
-                                         ASTRO_NATALCHART_EXE, "--find-place=Vaslui, RO"},
-                             .driver = std::nullopt,
-                             .unset = {"DISPLAY", "WAYLAND_DISPLAY"}});
+  const ProgramRun run = astrotest::RunProgram(
+      {.command = {"faketime", "-f", "2024-01-15 12:00:00", ASTRO_NATALCHART_EXE,
+                   "--find-place=Vaslui, RO"},
+       .driver = std::nullopt,
+       // In a sanitized build the time library is preloaded ahead of
+       // the sanitizer, and the leak check at exit aborts on the faked
+       // clock.
+       .environment = {"ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"},
+       .unset = {"DISPLAY", "WAYLAND_DISPLAY"}});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(run.out.starts_with(
