@@ -3,7 +3,9 @@
 
 #include <optional>
 
+#include "astrocore/chart.h"
 #include "chartanim/clock.h"
+#include "chartplace/place_option.h"
 #include "console/console.h"
 
 namespace chartanim {
@@ -17,8 +19,19 @@ inline constexpr double kLargestStepMinutes = 366 * 24 * 60;
 // The step in minutes, finite and at most kLargestStepMinutes either way.
 std::optional<console::AnswerFault> StepFault(double stepMinutes);
 
-// Asks for the date, the local time, the step in minutes and the place, in that order,
-// and returns the clock of the first frame (zone fixed at kZoneDifference).
+// The answers as typed: the date, the local time (OO.MM(SS/6)) and the place, and the step.
+struct AnimationAnswers {
+  astrocore::ChartInput typed;  // zoneDifference is not asked: 0
+  double stepMinutes = 0;
+};
+
+// Asks for the date, the local time, the step in minutes and the place, in that order, each
+// answer within its range. With a place --place found, one line names it instead of the
+// example and the place questions.
+AnimationAnswers ReadAnimationAnswers(console::Console& con,
+                                      const chartplace::ChosenPlace* place = nullptr);
+
+// The clock of the first frame for the typed answers (zone fixed at kZoneDifference).
 AnimationClock ReadAnimationClock(console::Console& con);
 
 }  // namespace chartanim

@@ -6,11 +6,16 @@
 
 namespace chartanim {
 
-astrocore::ChartResult RunAnimation(wingraph::Device& dev, AnimationClock clock,
-                                    astrocore::ChartSource source) {
+namespace {
+
+// The loop for either clock: `frameInput` gives the chart input of the clock's frame,
+// `advance` moves the clock on.
+template <typename Clock, typename FrameInput, typename Advance>
+astrocore::ChartResult RunFrames(wingraph::Device& dev, Clock& clock, astrocore::ChartSource source,
+                                 FrameInput frameInput, Advance advance) {
   int page = 0;
   while (true) {
-    astrocore::ChartResult frame = astrocore::ComputeChosenChart(clock.input, source);
+    astrocore::ChartResult frame = astrocore::ComputeChosenChart(frameInput(clock), source);
     if (!astrocore::IsMade(frame)) return frame;
     // Draw on the page just hidden; the other one keeps showing the previous frame.
     wingraph::SetActivePage(dev, page);
@@ -18,9 +23,22 @@ astrocore::ChartResult RunAnimation(wingraph::Device& dev, AnimationClock clock,
     wingraph::SetVisualPage(dev, page);
     wingraph::ClearDevice(dev);
     DrawAnimatedWheel(dev, frame.chart);
-    AdvanceClock(clock);
+    advance(clock);
     if (wingraph::ReadKey(dev) == wingraph::kKeyEsc) return frame;
   }
+}
+
+}  // namespace
+
+astrocore::ChartResult RunAnimation(wingraph::Device& dev, AnimationClock clock,
+                                    astrocore::ChartSource source) {
+  return RunFrames(
+      dev, clock, source, [](const AnimationClock& c) { return c.input; }, AdvanceClock);
+}
+
+astrocore::ChartResult RunAnimation(wingraph::Device& dev, ZoneClock clock,
+                                    astrocore::ChartSource source) {
+  return RunFrames(dev, clock, source, ZoneFrameInput, AdvanceZoneClock);
 }
 
 }  // namespace chartanim

@@ -3,6 +3,7 @@
 
 #include "astrocore/chart_source.h"
 #include "chartanim/clock.h"
+#include "chartanim/zone_clock.h"
 #include "wingraph/wingraph.h"
 
 namespace chartanim {
@@ -13,6 +14,11 @@ namespace chartanim {
 // be made (nothing is drawn for it).
 astrocore::ChartResult RunAnimation(
     wingraph::Device& dev, AnimationClock clock,
+    astrocore::ChartSource source = astrocore::ChartSource::kMeanOrbits);
+
+// The same with a clock that follows a zone's legal time.
+astrocore::ChartResult RunAnimation(
+    wingraph::Device& dev, ZoneClock clock,
     astrocore::ChartSource source = astrocore::ChartSource::kMeanOrbits);
 
 }  // namespace chartanim

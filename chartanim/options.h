@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "astrocore/chart_source.h"
+#include "chartplace/place_option.h"
 #include "cmdline/option_table.h"
 
 namespace chartanim {
@@ -16,8 +18,12 @@ struct AnimationOptions {
   // Every frame's chart from the mean orbits, or from the ephemeris with --precise.
   astrocore::ChartSource chartSource = astrocore::ChartSource::kMeanOrbits;
   // The clock's zone difference (hours added to local time) from --utc-offset; without it
-  // the fixed zone.
+  // (and without a zone or place below) the fixed zone.
   std::optional<double> zoneDifference;
+  std::string zoneName;                          // --tz: an IANA zone or "auto"; empty: none
+  std::string placeQuery;                        // --place as typed; empty: none
+  std::optional<chartplace::ChosenPlace> place;  // --place found in the atlas
+  std::string findPlace;                         // --find-place: only list these places
 };
 
 // Reads the command line: the options to run with, or the status to end with at once

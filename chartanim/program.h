@@ -14,8 +14,10 @@ inline constexpr int kWindowMode = wingraph::kMode800x600;
 
 // The whole program, from the first question to the closed window; returns the exit status:
 // 1, with one line on standard error, when no window can be opened, when an answer failed
-// (at once, without a window, when the input ended on a terminal), or when the chosen source
-// cannot chart a frame's date (for the typed date, before the window opens).
+// (at once, without a window, when the input ended on a terminal), when the chosen source
+// cannot chart a frame's date (for the typed date, before the window opens), or when the
+// typed time never happened in the chosen zone (without a window). With --find-place it only
+// lists the places (status 1 when none matched), without a window.
 int RunChartAnim(console::Console& con, wingraph::Device& dev,
                  const AnimationOptions& options = {});
 

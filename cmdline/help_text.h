@@ -30,6 +30,12 @@ inline constexpr std::string_view kSaveFileFailed = "a file for --save could not
 inline constexpr std::string_view kWrongOption = "a wrong option";
 inline constexpr std::string_view kSaveFolderRefused =
     "a --save folder that cannot be created or written";
+// The chart programs' place and zone options.
+inline constexpr std::string_view kLocalTimeSkipped = "the local time never happened in the zone";
+inline constexpr std::string_view kAtlasOrZonesUnreadable =
+    "the atlas or the time-zone database could not be read";
+inline constexpr std::string_view kFindPlaceFoundNothing = "--find-place found nothing";
+inline constexpr std::string_view kPlaceNotInAtlas = "a --place the atlas does not have";
 
 // The column the wrapped paragraphs stay within; a comma, semicolon or full stop that ends a
 // line may stand just past it.

@@ -42,19 +42,24 @@ struct CommandLine {
   int status = 0;
 };
 
+// A check of the options that needs the whole line (options that contradict each other, values
+// looked up elsewhere): 0 to go on, else the status to end with, its one line written on `err`.
+template <typename Options>
+using WholeLineCheck = int (*)(Options& options, std::string_view program, std::FILE* err);
+
 // "<program>: --<option> <problem> (see '<program> --help')" on `err`.
 void ReportOptionProblem(std::FILE* err, std::string_view program, std::string_view option,
                          std::string_view problem);
 
 // Reads argv against the table, starting from a default Options: ParseArguments, then each
-// option's take in the order given, then every output folder made ready (so a wrong option
-// anywhere on the line leaves no folder behind). --help and --version end with status 0, a
-// wrong option or value or a folder that cannot take files with kExitUsage after one line
-// on `err`.
+// option's take in the order given, then the check of the whole line when there is one, then
+// every output folder made ready (so a wrong option anywhere on the line leaves no folder
+// behind). --help and --version end with status 0, a wrong option or value or a folder that
+// cannot take files with kExitUsage after one line on `err`, a failed check with its status.
 template <typename Options>
 CommandLine<Options> ReadCommandLine(int argc, char* const argv[], const ProgramText& text,
                                      std::span<const OptionRow<Options>> rows, std::FILE* out,
-                                     std::FILE* err) {
+                                     std::FILE* err, WholeLineCheck<Options> check = nullptr) {
   std::vector<KnownOption> known;
   for (const OptionRow<Options>& row : rows) {
     known.push_back({row.name, row.value != OptionValueKind::kNone});
@@ -72,6 +77,11 @@ CommandLine<Options> ReadCommandLine(int argc, char* const argv[], const Program
     if (!taken) {
       ReportOptionProblem(err, text.program, row.name, problem);
       return {std::nullopt, kExitUsage};
+    }
+  }
+  if (check != nullptr) {
+    if (const int status = check(options, text.program, err); status != 0) {
+      return {std::nullopt, status};
     }
   }
   for (const OptionRow<Options>& row : rows) {

@@ -10,6 +10,7 @@
 //   program_targets.h  natalchart, chartanim, biorhythm, planetarium
 //   chart_targets.h    compute_chart
 //   settings_targets.h key_script, driver_name, escape_bytes
+//   place_targets.h    zone_place_names, chart_zones
 // and below, the table of targets by name (the names of the build's fuzz_<name> programs and
 // of the corpus folders).
 #pragma once
@@ -23,6 +24,7 @@
 #include "fuzz/chart_targets.h"
 #include "fuzz/console_targets.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/place_targets.h"
 #include "fuzz/program_targets.h"
 #include "fuzz/settings_targets.h"
 
@@ -44,6 +46,8 @@ inline constexpr Target kTargets[] = {
     {"key_script", FuzzKeyScript},
     {"driver_name", FuzzDriverName},
     {"escape_bytes", FuzzEscapeBytes},
+    {"zone_place_names", FuzzZoneAndPlaceNames},
+    {"chart_zones", FuzzChartZones},
 };
 
 // The target of that name; aborts when there is none, so a misnamed build fails at once.

@@ -70,7 +70,7 @@ inline void FuzzNatalChart(const std::uint8_t* data, std::size_t size) {
   FuzzDialogueProgram<RunNatalChartDefault>(data, size, 6);
   const DialogueInput input = SplitDialogueInput(data, size, 6, false);
   FuzzConsole fc(input.console, input.consoleSize, input.flags);
-  const astrocore::ChartInput typed = natalchart::ReadChartInput(fc.con);
+  const astrocore::ChartInput typed = natalchart::ReadChartInput(fc.con).input;
   Require(console::InputFailed(fc.con) ||
               (IsPossibleDateAndPlace(typed) && !chartquestions::LocalTimeFault(typed.localTime)),
           "a run that did not fail has a possible date, time and place");

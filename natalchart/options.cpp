@@ -1,9 +1,10 @@
-// The natal chart program's command line: its help text, --precise, --utc-offset and
-// --save.
+// The natal chart program's command line: its help text, --precise, --utc-offset, --tz,
+// --place, --find-place and --save.
 #include "natalchart/options.h"
 
+#include "chartplace/option_checks.h"
+#include "chartplace/version_note.h"
 #include "cmdline/chart_options.h"
-#include "cmdline/precise_note.h"
 
 namespace natalchart {
 
@@ -19,34 +20,54 @@ distances and orbs, and the grid of aspect angles.
 Questions (in Romanian): Ziua= (day), Luna= (month), Anul= (year), Ora locala (local
 time as OO.MM, e.g. 14.30), then whether to pick a city from the table (1) or to type the
 longitude and latitude in degrees.minutes (GGG.MM; east and south negative: Bucharest is
--26.06 and 44.26). The time zone follows from the longitude unless --utc-offset is given.
+-26.06 and 44.26). The time zone follows from the longitude unless --utc-offset, --tz or
+--place gives it; a note on standard error says when the legal time there was another.
 
 Options:
   --precise          take the Sun, Moon, planets, angles and cusps from the ephemeris
                      library instead of the mean orbits (see --version for which one)
   --utc-offset=H     the zone in hours east of Greenwich (+3 for Romanian summer time,
                      -5 for New York in winter, +5.5 for India), from -14 to 14
+  --tz=ZONE          the legal time of an IANA zone at the birth (Europe/Bucharest,
+                     America/New_York), summer time and the zone's history included; before
+                     standard time, the place's own mean time; auto: the zone of the atlas
+                     place nearest to the chart
+  --place=NAME       the place from the atlas instead of the place questions (Bucuresti,
+                     'Paris, FR', 'Vaslui, RO'; any case, with or without diacritics), with
+                     its zone unless --tz or --utc-offset gives one
+  --find-place=TEXT  list the atlas places of that name (their coordinates, zone and offset
+                     today) and exit
   --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
                      to natalchart-4-angles.png) and the report as UTF-8 text
                      (natalchart-report.txt) into DIR, created when missing
   -h, --help         show this text and exit
   -V, --version      show the version and exit
 
-Example:
-  natalchart --utc-offset=+3 --save=charts/ana
+Examples:
+  natalchart --place=Bucuresti --save=charts/ana
+  natalchart --tz=Europe/Bucharest
+  natalchart --find-place=Paris
 
 Keys in the window: any key shows the next screen; an arrow or function key counts as two.
 )";
 
-constexpr std::string_view kFailures[] = {cmdline::kNoWindow, cmdline::kAnswerFailed,
+constexpr std::string_view kFailures[] = {cmdline::kNoWindow,
+                                          cmdline::kAnswerFailed,
                                           "the date is beyond the ephemeris",
-                                          cmdline::kSaveFileFailed};
-constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kSaveFolderRefused};
+                                          cmdline::kSaveFileFailed,
+                                          cmdline::kLocalTimeSkipped,
+                                          cmdline::kAtlasOrZonesUnreadable,
+                                          cmdline::kFindPlaceFoundNothing};
+constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kPlaceNotInAtlas,
+                                          cmdline::kSaveFolderRefused};
 
 using Option = cmdline::OptionRow<NatalOptions>;
 constexpr Option kOptions[] = {
     cmdline::kPreciseOption<NatalOptions>,
     cmdline::kUtcOffsetOption<NatalOptions>,
+    cmdline::kTzOption<NatalOptions>,
+    cmdline::kPlaceOption<NatalOptions>,
+    cmdline::kFindPlaceOption<NatalOptions>,
     {.name = "save",
      .value = cmdline::OptionValueKind::kOutputFolder,
      .folder = &NatalOptions::saveDir},
@@ -60,8 +81,9 @@ cmdline::CommandLine<NatalOptions> ReadNatalOptions(int argc, char* const argv[]
                                   .help = kHelp,
                                   .headless = {.keysExample = "32,32,0,75"},
                                   .exitStatus = {kFailures, kWrongUse},
-                                  .versionNote = cmdline::PreciseVersionText};
-  return cmdline::ReadCommandLine<NatalOptions>(argc, argv, text, kOptions, out, err);
+                                  .versionNote = chartplace::ChartVersionNote};
+  return cmdline::ReadCommandLine<NatalOptions>(argc, argv, text, kOptions, out, err,
+                                                chartplace::CheckPlaceAndZoneOptions<NatalOptions>);
 }
 
 }  // namespace natalchart

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "astrocore/chart_source.h"
+#include "chartplace/place_option.h"
 #include "cmdline/option_table.h"
 
 namespace natalchart {
@@ -16,9 +17,13 @@ inline constexpr std::string_view kProgramName = "natalchart";
 struct NatalOptions {
   // Positions, angles and cusps from the mean orbits, or from the ephemeris with --precise.
   astrocore::ChartSource chartSource = astrocore::ChartSource::kMeanOrbits;
-  // The chart's zone difference (hours added to local time) from --utc-offset; without it the
-  // zone follows from the longitude.
+  // The chart's zone difference (hours added to local time) from --utc-offset; without it
+  // (and without a zone or place below) the zone follows from the longitude.
   std::optional<double> zoneDifference;
+  std::string zoneName;                          // --tz: an IANA zone or "auto"; empty: none
+  std::string placeQuery;                        // --place as typed; empty: none
+  std::optional<chartplace::ChosenPlace> place;  // --place found in the atlas
+  std::string findPlace;                         // --find-place: only list these places
   std::string saveDir;  // where the screens and the report are written; empty: nowhere
 };
 

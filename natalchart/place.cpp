@@ -100,6 +100,11 @@ Place SelectPlace(console::Console& con) {
   return useTable == 0 ? ReadTypedPlace(con) : ReadTablePlace(con);
 }
 
+Place PlaceFromOption(console::Console& con, const chartplace::ChosenPlace& chosen) {
+  console::WriteLine(con, chartplace::PlaceLine(chosen));
+  return {.placeLongitude = chosen.placeLongitude, .placeLatitude = chosen.placeLatitude};
+}
+
 double ZoneFromLongitude(double placeLongitude) {
   // Kept in double: a huge or non-finite longitude gives a huge or non-finite zone,
   // never an out-of-range conversion. Adding 0 turns a rounded -0 into 0.

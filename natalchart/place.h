@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "chartplace/place_option.h"
 #include "console/console.h"
 #include "textcore/cp437_literal.h"
 
@@ -99,6 +100,9 @@ std::string CityConfirmationLine(const City& city, const Place& place);
 // Asks whether to use the table, then either reads the two coordinates or lists the
 // table (with its pauses) and reads a city number.
 Place SelectPlace(console::Console& con);
+
+// The place --place found, shown in one line instead of the place questions.
+Place PlaceFromOption(console::Console& con, const chartplace::ChosenPlace& chosen);
 
 // Whole hours between local time and universal time implied by the longitude: the
 // nearest whole number to the decimal longitude / 15, halves to even; east negative.

@@ -2,9 +2,12 @@
 #include "natalchart/program.h"
 
 #include <array>
+#include <ctime>
 #include <string>
 
 #include "astrocore/chart_source.h"
+#include "chartplace/chart_zone.h"
+#include "chartplace/place_listing.h"
 #include "chartquestions/chart_questions.h"
 #include "cmdline/precise_note.h"
 #include "natalchart/grid_screens.h"
@@ -45,20 +48,52 @@ constexpr std::array<ChartScreen, 4> kChartScreens = {{
 
 constexpr std::string_view kReportFileName = "natalchart-report.txt";
 
+// How the note on a longitude zone that the legal time contradicts names that zone.
+constexpr chartplace::DefaultZoneWords kLongitudeZoneWords = {.before = "",
+                                                              .after = " as the longitude gives"};
+
+// The zone of the typed chart: --utc-offset, --tz or --place's zone, else the longitude's.
+chartplace::ChartZone DecideNatalZone(const console::Console& con, const NatalOptions& options,
+                                      const astrocore::ChartInput& typed) {
+  return chartplace::DecideZone({.zoneDifference = options.zoneDifference,
+                                 .zoneName = options.zoneName,
+                                 .place = options.place ? &*options.place : nullptr,
+                                 .defaultZoneDifference = ZoneFromLongitude(typed.placeLongitude),
+                                 .defaultWords = kLongitudeZoneWords,
+                                 .answersFailed = console::InputFailed(con)},
+                                typed);
+}
+
+// The zone line and the line naming the zone. False, with the one line on standard error,
+// when there is no zone for the typed time.
+bool WriteZone(console::Console& con, const chartplace::ChartZone& zone) {
+  if (!zone.failure.empty()) {
+    console::Flush(con);
+    console::ReportError(con, kProgramName, zone.failure);
+    return false;
+  }
+  console::WriteLine(
+      con, "Diferenta de fus orar fata de GMT:" + textcore::FormatReal(zone.zoneDifference, 3, 2));
+  if (!zone.line.empty()) console::WriteLine(con, zone.line);
+  return true;
+}
+
 }  // namespace
 
-astrocore::ChartInput ReadChartInput(console::Console& con, const NatalOptions& options) {
+ChartAnswers ReadChartInput(console::Console& con, const NatalOptions& options) {
   WriteHeading(con);
-  astrocore::ChartInput input;
+  ChartAnswers answers;
+  astrocore::ChartInput& input = answers.input;
   chartquestions::AskDateAndTime(con, input);
-  Place place = SelectPlace(con);
+  const Place place = options.place ? PlaceFromOption(con, *options.place) : SelectPlace(con);
   input.placeLongitude = place.placeLongitude;
   input.placeLatitude = place.placeLatitude;
-  input.zoneDifference =
-      options.zoneDifference ? *options.zoneDifference : ZoneFromLongitude(input.placeLongitude);
-  console::WriteLine(
-      con, "Diferenta de fus orar fata de GMT:" + textcore::FormatReal(input.zoneDifference, 3, 2));
-  return input;
+  const chartplace::ChartZone zone = DecideNatalZone(con, options, input);
+  input.zoneDifference = zone.zoneDifference;
+  answers.zoneLine = zone.line;
+  answers.zoneNote = zone.note;
+  answers.failed = !WriteZone(con, zone);
+  return answers;
 }
 
 void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart,
@@ -72,19 +107,29 @@ void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart
 }
 
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options) {
+  if (!options.findPlace.empty()) {
+    return chartplace::ListPlaces(con.out, con.err, kProgramName, options.findPlace,
+                                  std::time(nullptr));
+  }
   // The ephemeris is chosen here, before the window's threads start, and a note about it
   // comes before anything else.
   if (options.chartSource == astrocore::ChartSource::kEphemeris) {
     cmdline::ReportPreciseNote(con.err, kProgramName);
   }
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
-  const astrocore::ChartInput input = ReadChartInput(con, options);
-  if (console::InputEndedOnTerminal(con)) return 1;
+  const ChartAnswers answers = ReadChartInput(con, options);
+  if (console::InputEndedOnTerminal(con) || answers.failed) return 1;
+  const astrocore::ChartInput& input = answers.input;
   const astrocore::ChartResult made = astrocore::ComputeChosenChart(input, options.chartSource);
   if (!astrocore::IsMade(made)) {
     // The questions are answered but there is no chart: no report and no window.
     console::ReportError(con, kProgramName, made.message);
     return 1;
+  }
+  if (!answers.zoneNote.empty()) {
+    // Right after the zone line: what the console holds goes out first.
+    console::Flush(con);
+    console::ReportError(con, kProgramName, answers.zoneNote);
   }
   const astrocore::ChartRecord& chart = made.chart;
   PrintReport(con, chart);
@@ -92,7 +137,9 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
 
   // Nothing shows in the folder until the run has ended well; an early return drops the set.
   wingraph::ScreenFiles files{fileset::MakeFileSet(options.saveDir, kSavedFiles)};
-  if (!options.saveDir.empty()) WriteReportFile(files.set, kReportFileName, chart);
+  if (!options.saveDir.empty()) {
+    WriteReportFile(files.set, kReportFileName, chart, answers.zoneLine);
+  }
 
   if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   ShowChartScreens(dev, chart, files);

@@ -16,9 +16,10 @@ std::string LongitudeText(std::string_view label, const chartdraw::LongitudePart
 
 void PrintReport(console::Console& con, const astrocore::ChartRecord& chart);
 
-// The same report as a UTF-8 text file, the file `name` of the saved set; false, with the
-// set's failure, when it cannot be written in full.
+// The same report as a UTF-8 text file, the file `name` of the saved set, after `heading` (a
+// line in the programs' bytes, none when empty); false, with the set's failure, when it cannot
+// be written in full.
 bool WriteReportFile(fileset::FileSet& files, std::string_view name,
-                     const astrocore::ChartRecord& chart);
+                     const astrocore::ChartRecord& chart, std::string_view heading = {});
 
 }  // namespace natalchart

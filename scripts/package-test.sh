@@ -66,7 +66,7 @@ depends="$(dpkg-deb -f "$deb" Depends)" || fail "dpkg-deb cannot read the Depend
 echo "Depends: $depends"
 depend_names="$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')"
 for dep in libc6 libstdc++6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-16 \
-  fonts-liberation; do
+  libdate-tz3 fonts-liberation tzdata; do
   grep -qxF "$dep" <<<"$depend_names" || fail "Depends lacks $dep"
 done
 
@@ -93,6 +93,8 @@ copyright="$unpacked$doc/copyright"
 head -1 "$copyright" | grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
   fail "copyright is not in the machine-readable format"
 grep -qx "License: GPL-3.0+" "$copyright" || fail "copyright does not name GPL-3.0+"
+grep -qx "Files: data/atlas.tsv" "$copyright" || fail "copyright has no stanza for the atlas"
+grep -qx "License: CC-BY-4.0" "$copyright" || fail "copyright does not name the atlas's CC-BY-4.0"
 changelog="$unpacked$doc/changelog.gz"
 [ -f "$changelog" ] || fail "the package lacks $doc/changelog.gz"
 changelog_version="$(zcat "$changelog" | dpkg-parsechangelog -l- -S Version)" ||
@@ -137,6 +139,21 @@ for n in 001 002 003 004; do
 done
 [ ! -e "$shots/screen-005.png" ] || fail "more than four snapshots"
 echo "report and four screens: ok"
+
+# --- the installed atlas and zone database: a place looked up, its zone read
+echo "== /usr/bin/natalchart --place and --find-place"
+[ -f /usr/share/astrograma/atlas.tsv ] || fail "the package lacks /usr/share/astrograma/atlas.tsv"
+status=0
+printf '15\n7\n1985\n15.00\n' |
+  WINGRAPH_DRIVER=headless WINGRAPH_KEYS=32,32,32,32 timeout 60 /usr/bin/natalchart \
+    --place=Bucuresti >"$tmp/place.txt" || status=$?
+[ "$status" -eq 0 ] || fail "natalchart --place=Bucuresti exited with $status"
+grep -qF "Fus orar: Europe/Bucharest, EEST, UTC+03:00" "$tmp/place.txt" ||
+  fail "natalchart --place=Bucuresti did not take Bucharest's summer time"
+timeout 60 /usr/bin/chartanim --find-place="Paris, FR" | grep -qF "Europe/Paris" ||
+  fail "chartanim --find-place finds no Paris"
+/usr/bin/natalchart --version | grep -qF "GeoNames" || fail "--version does not credit GeoNames"
+echo "place, zone and listing: ok"
 
 # --- the other three start and end cleanly from their installed place
 smoke() {  # smoke PROGRAM KEYS INPUT
