@@ -293,28 +293,37 @@ std::string DialogueName(const ::testing::TestParamInfo<int>& info) {
 INSTANTIATE_TEST_SUITE_P(Programs, BadInput, ::testing::Values(0, 1, 2, 3), DialogueName);
 
 // Dates the calendar lacks show only once the year is known; the edges of every range are
-// good answers. Both chart programs, from a pipe.
+// good answers. Both chart programs, from a pipe. The edges lie where the legal time differs
+// from the programs' own zone, which a note on standard error would say: there the same
+// zone is given as --utc-offset, which keeps the chart and leaves standard error to the
+// answers. A refused day in a month of summer time (April) also shows that the note stays
+// away after a failed answer.
 TEST(ChartDates, DaysBeyondTheMonthFailAndTheEdgesRunThrough) {
   const struct {
     const char* date;        // day, month, year, time
     const char* place;       // longitude, latitude
     const char* refusedDay;  // the day the error line quotes, or none
     const char* range;
+    const char* natalZone;  // the longitude's zone as --utc-offset takes it, or none
   } cases[] = {
-      {"31\n2\n1985\n12.00\n", "-26.06\n44.26\n", "31", "month 2 of 1985 has 28 days"},
-      {"29\n2\n1900\n12.00\n", "-26.06\n44.26\n", "29", "month 2 of 1900 has 28 days"},
-      {"31\n4\n2024\n12.00\n", "-26.06\n44.26\n", "31", "month 4 of 2024 has 30 days"},
-      {"29\n2\n2000\n23.59\n", "180.00\n-90.00\n", nullptr, nullptr},
-      {"31\n12\n3000\n0\n", "-180\n90\n", nullptr, nullptr},
-      {"1\n1\n-3000\n23.595\n", "0\n0\n", nullptr, nullptr},
+      {"31\n2\n1985\n12.00\n", "-26.06\n44.26\n", "31", "month 2 of 1985 has 28 days", nullptr},
+      {"29\n2\n1900\n12.00\n", "-26.06\n44.26\n", "29", "month 2 of 1900 has 28 days", nullptr},
+      {"31\n4\n2024\n12.00\n", "-26.06\n44.26\n", "31", "month 4 of 2024 has 30 days", nullptr},
+      {"29\n2\n2000\n23.59\n", "180.00\n-90.00\n", nullptr, nullptr, "-12"},
+      {"31\n12\n3000\n0\n", "-180\n90\n", nullptr, nullptr, "+12"},
+      {"1\n1\n-3000\n23.595\n", "0\n0\n", nullptr, nullptr, "0"},
   };
   for (const auto& c : cases) {
     for (const std::string program : {"natalchart", "chartanim"}) {
       SCOPED_TRACE(program + " " + c.date);
       const bool natal = program == "natalchart";
       const std::string input = std::string(c.date) + (natal ? "0\n" : "60\n") + c.place;
-      const ProgramRun run =
-          RunProgram(natal ? ASTRO_NATALCHART_EXE : ASTRO_CHARTANIM_EXE, input, "");
+      std::vector<std::string> command = {natal ? ASTRO_NATALCHART_EXE : ASTRO_CHARTANIM_EXE};
+      if (c.natalZone != nullptr) {
+        command.push_back("--utc-offset=" + std::string(natal ? c.natalZone : "+2"));
+      }
+      const ProgramRun run = astrotest::RunProgram(
+          {.command = command, .input = input, .keys = "", .timeLimit = kRunLimit});
       if (c.refusedDay == nullptr) {
         ExpectCleanRun(run);
       } else {

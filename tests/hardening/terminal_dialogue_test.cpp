@@ -25,7 +25,8 @@ struct Step {
 struct SessionCase {
   const char* name;
   const char* exe;
-  std::vector<Step> steps;  // in kCases the last one types Ctrl-D
+  std::vector<Step> steps;             // in kCases the last one types Ctrl-D
+  std::vector<std::string> options{};  // given after the program's name
 };
 
 const SessionCase kCases[] = {
@@ -90,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Programs, TerminalDialogue, testing::ValuesIn(kCases),
                          });
 
 // Each impossible answer is followed by its note (in plain letters: the terminal is not
-// UTF-8) and the question again; the corrected answers then run to a normal end.
+// UTF-8) and the question again; the corrected answers then run to a normal end. The natal
+// chart ends at the South Pole, where the legal time differs from the longitude's zone: that
+// zone given as --utc-offset keeps the chart and leaves standard error to the answers.
 const SessionCase kImpossibleCases[] = {
     {"natalchart",
      ASTRO_NATALCHART_EXE,
@@ -115,7 +118,8 @@ const SessionCase kImpossibleCases[] = {
       {"(GG.MM):", "44.60\n"},
       {"Latitudinea este", ""},
       {"(GG.MM):", "-90.00\n"},
-      {"Diferenta de fus orar", ""}}},
+      {"Diferenta de fus orar", ""}},
+     {"--utc-offset=-12"}},
     {"chartanim",
      ASTRO_CHARTANIM_EXE,
      {{"Ziua=", "1\n"},
@@ -139,7 +143,9 @@ class ImpossibleAnswers : public testing::TestWithParam<SessionCase> {};
 
 TEST_P(ImpossibleAnswers, AreAskedAgainUntilPossible) {
   const SessionCase& c = GetParam();
-  TerminalSession session({c.exe}, astrotest::ChildEnvironment(
+  std::vector<std::string> command = {c.exe};
+  command.insert(command.end(), c.options.begin(), c.options.end());
+  TerminalSession session(command, astrotest::ChildEnvironment(
                                        {"WINGRAPH_DRIVER=headless", "WINGRAPH_KEYS=", "LC_ALL=C",
                                         astrotest::QuietLeakReport()},
                                        {"WINGRAPH_SNAPSHOTS"}));
