@@ -4,6 +4,7 @@
 #include "atlas/atlas.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,10 @@ constexpr const char* kFixture =
 class AtlasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = std::filesystem::path(::testing::TempDir()) / "atlas-fixture.tsv";
+    // One file per process: tests run side by side, and one's TearDown must not take
+    // another's atlas away.
+    path_ = std::filesystem::path(::testing::TempDir()) /
+            ("atlas-fixture-" + std::to_string(getpid()) + ".tsv");
     std::ofstream(path_) << kFixture;
     atlas_ = atlas::LoadAtlas(path_.string());
     ASSERT_EQ(atlas_.status, atlas::AtlasStatus::kOk) << atlas_.problem;
@@ -92,7 +96,7 @@ TEST(AtlasFile, MissingAndDamagedFilesAreSaidSo) {
             atlas::AtlasStatus::kMissing);
   EXPECT_EQ(atlas::LoadAtlas(dir.string()).status, atlas::AtlasStatus::kDamaged);
 
-  const auto path = dir / "damaged-atlas.tsv";
+  const auto path = dir / ("damaged-atlas-" + std::to_string(getpid()) + ".tsv");
   std::ofstream(path) << "not an atlas\n";
   EXPECT_EQ(atlas::LoadAtlas(path.string()).status, atlas::AtlasStatus::kDamaged);
 
