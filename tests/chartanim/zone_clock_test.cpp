@@ -210,5 +210,14 @@ TEST(ChartanimDefaultZone, ANoteForTheFirstFrame) {
   EXPECT_TRUE(summer.pages[1] == Drawn(clock.input)) << "the chart of the fixed zone";
 }
 
+// After an answer out of its range the failure's line stands alone, without the note.
+TEST(ChartanimDefaultZone, NoNoteAfterARefusedAnswer) {
+  const ZoneRun refused = RunChartanim({}, "1\n7\n2020\n12.00\n600000\n-26.06\n44.26\n", "32,27");
+  EXPECT_EQ(refused.run.status, 1);
+  EXPECT_EQ(refused.run.err,
+            "chartanim: the answer to \"Intervalul in minute cu care ma deplasez in timp:\" is out "
+            "of range: \"600000\" (a step is -527040 to 527040 minutes, 366 days either way)\n");
+}
+
 }  // namespace
 }  // namespace chartanim

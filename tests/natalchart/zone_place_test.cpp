@@ -280,6 +280,45 @@ TEST(NatalTz, TheSavedReportBeginsWithTheZone) {
   EXPECT_EQ(saved.substr(saved.find('\n') + 1), textcore::Cp437ToUtf8(ReportPart(run.out)));
 }
 
+// A run that fails leaves the --save folder as it was, and its one line stands alone: the
+// hour the zone skipped (no report, no window), and answers out of their range (the report
+// as ever), one of them where the default zone would otherwise earn its note.
+TEST(NatalTz, ARunThatFailsSavesNothingAndSaysOneLine) {
+  const struct {
+    std::vector<std::string> options;
+    const char* answers;
+    const char* line;  // in the one line on standard error
+    bool reported;
+  } cases[] = {
+      {{"--tz=Europe/Bucharest"},
+       "29\n3\n2020\n3.30\n0\n-26.06\n44.26\n",
+       "29.03.2020 03:30 never happened in Europe/Bucharest",
+       false},
+      {{"--tz=Europe/Bucharest"},
+       "15\n13\n1985\n15.00\n0\n-26.06\n44.26\n",
+       "the answer to \"Luna=\" is out of range: \"13\"",
+       true},
+      {{},
+       "15\n7\n1985\n15.75\n0\n-26.06\n44.26\n",
+       "the answer to \"Ora locala (OO.MM(SS/6)):\" is out of range: \"15.75\"",
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answers);
+    const astrotest::TempFolder folder("natal-tz-failed");
+    std::vector<std::string> options = c.options;
+    options.push_back("--save=" + folder.Path());
+    const ProgramRun run = RunNatal(options, c.answers);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("natalchart: ")) << run.err;
+    EXPECT_NE(run.err.find(c.line), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    EXPECT_EQ(ReportPart(run.out).empty(), !c.reported);
+    EXPECT_EQ(run.snapshots.empty(), !c.reported);
+    EXPECT_TRUE(astrotest::FolderFiles(folder.Path()).empty());
+  }
+}
+
 // --find-place lists and ends: no question and no window, even without a display.
 TEST(NatalFindPlace, ListsWithoutQuestionsOrWindow) {
   if (!astrotest::HaveCommand("faketime")) GTEST_SKIP() << "faketime is not installed";
