@@ -11,22 +11,25 @@
 
 namespace {
 
+// Both chart programs, each with answers that would run it to a chart.
+struct ChartProgram {
+  const char* name;
+  const char* exe;
+  const char* answers;
+};
+const ChartProgram kChartPrograms[] = {
+    {"natalchart", ASTRO_NATALCHART_EXE, astrotest::kNatalAnswers1980},
+    {"chartanim", ASTRO_CHARTANIM_EXE, astrotest::kAnimAnswers1980},
+};
+
 TEST(BadUtcOffset, RefusedWithOneLineAndStatusTwoBeforeAnyQuestion) {
-  const struct {
-    const char* name;
-    const char* exe;
-    const char* answers;
-  } programs[] = {
-      {"natalchart", ASTRO_NATALCHART_EXE, astrotest::kNatalAnswers1980},
-      {"chartanim", ASTRO_CHARTANIM_EXE, astrotest::kAnimAnswers1980},
-  };
   const std::vector<std::vector<std::string>> arguments = {
       {"--utc-offset=15"},  {"--utc-offset=-14.5"},
       {"--utc-offset=abc"}, {"--utc-offset="},
       {"--utc-offset"},     {"--utc-offset=+3h"},
       {"--utc-offset=nan"}, {"--precise", "--utc-offset", "100"},
   };
-  for (const auto& program : programs) {
+  for (const ChartProgram& program : kChartPrograms) {
     for (const std::vector<std::string>& words : arguments) {
       std::vector<std::string> command = {program.exe};
       command.insert(command.end(), words.begin(), words.end());
@@ -47,14 +50,6 @@ TEST(BadUtcOffset, RefusedWithOneLineAndStatusTwoBeforeAnyQuestion) {
 
 TEST(BadZoneOrPlace, RefusedWithOneLineBeforeAnyQuestion) {
   const struct {
-    const char* name;
-    const char* exe;
-    const char* answers;
-  } programs[] = {
-      {"natalchart", ASTRO_NATALCHART_EXE, astrotest::kNatalAnswers1980},
-      {"chartanim", ASTRO_CHARTANIM_EXE, astrotest::kAnimAnswers1980},
-  };
-  const struct {
     std::vector<std::string> words;
     std::vector<std::string> environment;
     int status;
@@ -74,7 +69,7 @@ TEST(BadZoneOrPlace, RefusedWithOneLineBeforeAnyQuestion) {
        1,
        "not an atlas"},
   };
-  for (const auto& program : programs) {
+  for (const ChartProgram& program : kChartPrograms) {
     for (const auto& c : cases) {
       std::vector<std::string> command = {program.exe};
       command.insert(command.end(), c.words.begin(), c.words.end());
