@@ -21,8 +21,6 @@
 namespace chartanim {
 namespace {
 
-constexpr double kHour = 3600;
-
 astrocore::ChartInput Typed(double day, double month, double year, double time) {
   return {day, month, year, time, 0, -26.06, 44.26};
 }
