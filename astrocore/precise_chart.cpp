@@ -26,6 +26,9 @@ struct Ephemeris {
   int32 flag = SEFLG_MOSEPH;  // SEFLG_SWIEPH or SEFLG_MOSEPH
   std::string name;
   std::string note;  // folders left out, data files not used; empty when all is well
+  // The folders handed to the library when some were left out; empty when it searches its
+  // own path.
+  std::string handedPath;
 };
 
 // The library's messages can span lines; the programs print one.
@@ -106,7 +109,8 @@ Ephemeris ChooseEphemeris() {
     // A null path lets the library take SE_EPHE_PATH from the environment or its default.
     swe_set_ephe_path(nullptr);
   } else {
-    HandSearchPath(JoinSearchFolders(checked.kept));
+    e.handedPath = JoinSearchFolders(checked.kept);
+    HandSearchPath(e.handedPath);
     e.note = LeftOutNote(checked.leftOut);
   }
   char version[AS_MAXCH] = "";
@@ -204,6 +208,15 @@ std::string_view PreciseEphemerisNote() {
 
 bool PreciseUsesDataFiles() {
   return CurrentEphemeris().flag == SEFLG_SWIEPH;
+}
+
+void PreparePreciseThread() {
+  const Ephemeris& e = CurrentEphemeris();
+  if (e.handedPath.empty()) {
+    swe_set_ephe_path(nullptr);
+  } else {
+    HandSearchPath(e.handedPath);
+  }
 }
 
 ChartResult ComputePreciseChart(const ChartInput& input) {

@@ -38,4 +38,10 @@ std::string_view PreciseEphemerisNote();
 // True when the data files are in use.
 bool PreciseUsesDataFiles();
 
+// The library keeps its search path and open files for each thread apart: a thread other than
+// the one that made the choice calls this before its first precise chart, so that it searches
+// the same folders (and none left out). Like the choice it may set SE_EPHE_PATH for a moment:
+// call it while no other thread reads the environment.
+void PreparePreciseThread();
+
 }  // namespace astrocore

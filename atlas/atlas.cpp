@@ -233,17 +233,6 @@ std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t lim
   return previous[b.size()];
 }
 
-// The angle between two points seen from the centre of the globe, in radians.
-double CentralAngle(double lat1, double lon1, double lat2, double lon2) {
-  constexpr double kRadians = std::numbers::pi / 180;
-  const double dLat = (lat2 - lat1) * kRadians;
-  const double dLon = (lon2 - lon1) * kRadians;
-  const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                   std::cos(lat1 * kRadians) * std::cos(lat2 * kRadians) * std::sin(dLon / 2) *
-                       std::sin(dLon / 2);
-  return 2 * std::asin(std::sqrt(std::min(1.0, h)));
-}
-
 std::string ExecutableFolder() {
   std::array<char, 4096> path{};
   const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
@@ -374,6 +363,16 @@ std::vector<std::string> ClosestNames(const Atlas& atlas, std::string_view query
   return names;
 }
 
+double CentralAngle(double lat1, double lon1, double lat2, double lon2) {
+  constexpr double kRadians = std::numbers::pi / 180;
+  const double dLat = (lat2 - lat1) * kRadians;
+  const double dLon = (lon2 - lon1) * kRadians;
+  const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                   std::cos(lat1 * kRadians) * std::cos(lat2 * kRadians) * std::sin(dLon / 2) *
+                       std::sin(dLon / 2);
+  return 2 * std::asin(std::sqrt(std::min(1.0, h)));
+}
+
 PlaceSearch NearestPlace(const Atlas& atlas, double latitude, double longitude) {
   if (atlas.status != AtlasStatus::kOk) return Unusable(atlas);
   PlaceSearch search;
@@ -392,6 +391,20 @@ PlaceSearch NearestPlace(const Atlas& atlas, double latitude, double longitude) 
     return search;
   }
   if (nearest) search.places.push_back(*nearest);
+  return search;
+}
+
+PlaceSearch AllPlaces(const Atlas& atlas) {
+  if (atlas.status != AtlasStatus::kOk) return Unusable(atlas);
+  PlaceSearch search;
+  const bool ok = ForEachRow(atlas, search.problem, [&](const Row& row) {
+    search.places.push_back(PlaceOf(row));
+    return true;
+  });
+  if (!ok) {
+    search.status = AtlasStatus::kDamaged;
+    search.places.clear();
+  }
   return search;
 }
 

@@ -73,4 +73,12 @@ std::vector<std::string> ClosestNames(const Atlas& atlas, std::string_view query
 // The place nearest to a point on the globe (decimal degrees, north and east positive).
 PlaceSearch NearestPlace(const Atlas& atlas, double latitude, double longitude);
 
+// Every place of the atlas in the file's order (most populous first); status kDamaged, and no
+// places, when a row is malformed.
+PlaceSearch AllPlaces(const Atlas& atlas);
+
+// The angle between two points of the globe (decimal degrees, north and east positive) seen
+// from its centre, in radians: what NearestPlace measures nearness by.
+double CentralAngle(double lat1, double lon1, double lat2, double lon2);
+
 }  // namespace atlas

@@ -1,14 +1,18 @@
-// Writing charts as JSON with RapidJSON's writer, which gives every double its shortest text
-// that reads back to the same value; see chart_json.h.
+// Writing charts as JSON: indented with RapidJSON's writer, on one line with a writer of the
+// same bytes made for speed (a batch writes millions); every double has the shortest text
+// RapidJSON finds that reads back to the same value. See chart_json.h.
 #include "chartjson/chart_json.h"
 
+#include <rapidjson/internal/dtoa.h>
 #include <rapidjson/prettywriter.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 
 #include "astrocore/angles.h"
 #include "astrocore/aspects.h"
@@ -21,12 +25,6 @@ namespace chartjson {
 
 namespace {
 
-// The bodies' names in the data, stable across languages; index 1..15.
-constexpr std::array<std::string_view, astrocore::kBodyCount + 1> kBodyKey = {
-    "",          "sun",    "moon",       "mercury",        "venus", "mars",
-    "jupiter",   "saturn", "uranus",     "neptune",        "pluto", "ascendant",
-    "midheaven", "vertex", "lunar-node", "part-of-fortune"};
-
 // The report rounds a cusp to four decimals before it splits it.
 double ReportedCusp(double cusp) {
   return std::trunc(cusp * 10000 + 0.5) / 10000;
@@ -38,6 +36,166 @@ struct StringSink {
   std::string* out;
   void Put(char c) { out->push_back(c); }
   void Flush() {}
+};
+
+// RapidJSON's Writer's bytes without indentation (its escapes, its digits for doubles), with
+// the same calls: made in a buffer of its own and appended to the string in large pieces.
+class CompactWriter {
+ public:
+  explicit CompactWriter(std::string& out) : out_(out) {}
+  ~CompactWriter() { Flush(); }
+  CompactWriter(const CompactWriter&) = delete;
+  CompactWriter& operator=(const CompactWriter&) = delete;
+
+  bool StartObject() { return Open('{'); }
+  bool EndObject() { return Close('}'); }
+  bool StartArray() { return Open('['); }
+  bool EndArray() { return Close(']'); }
+  bool Key(const char* text, rapidjson::SizeType length) {
+    Prefix();
+    WriteString({text, length});
+    Put(':');
+    afterKey_ = true;
+    return true;
+  }
+  bool String(const char* text, rapidjson::SizeType length) {
+    Prefix();
+    WriteString({text, length});
+    return true;
+  }
+  // A key or a string the program itself gives, with nothing to escape: copied as it is.
+  void FixedKey(std::string_view key) {
+    Prefix();
+    WriteFixed(key);
+    Put(':');
+    afterKey_ = true;
+  }
+  void FixedString(std::string_view text) {
+    Prefix();
+    WriteFixed(text);
+  }
+  bool Int(int value) {
+    Prefix();
+    char* at = Room(kNumberRoom);
+    used_ = static_cast<std::size_t>(std::to_chars(at, at + kNumberRoom, value).ptr - buffer_);
+    return true;
+  }
+  bool Double(double value) {
+    Prefix();
+    used_ = static_cast<std::size_t>(rapidjson::internal::dtoa(value, Room(kNumberRoom)) - buffer_);
+    return true;
+  }
+  bool Null() {
+    Prefix();
+    constexpr std::string_view kNull = "null";
+    std::memcpy(Room(kNull.size()), kNull.data(), kNull.size());
+    used_ += kNull.size();
+    return true;
+  }
+
+ private:
+  // Objects and arrays nest no deeper than a chart's.
+  static constexpr int kMaxDepth = 16;
+  // The longest text of a number: a sign, 17 digits, a point, an exponent.
+  static constexpr std::size_t kNumberRoom = 32;
+  // More than a chart takes, so that the string grows by one append for each.
+  static constexpr std::size_t kBufferBytes = 16 * 1024;
+  // A string is escaped this many bytes at a time, each byte taking up to six.
+  static constexpr std::size_t kPieceBytes = 1024;
+  static constexpr std::size_t kLongestEscape = 6;  // \u001F
+
+  // At least `bytes` (at most kBufferBytes) writable bytes from buffer_ + used_.
+  char* Room(std::size_t bytes) {
+    if (kBufferBytes - used_ < bytes) Flush();
+    return buffer_ + used_;
+  }
+  void Flush() {
+    out_.append(buffer_, used_);
+    used_ = 0;
+  }
+  void Put(char c) {
+    *Room(1) = c;
+    ++used_;
+  }
+  // The comma before every value but the first of its object or array, and none after a key.
+  void Prefix() {
+    if (afterKey_) {
+      afterKey_ = false;
+    } else if (!first_[depth_]) {
+      Put(',');
+    }
+    first_[depth_] = false;
+  }
+  bool Open(char bracket) {
+    Prefix();
+    Put(bracket);
+    first_[++depth_] = true;
+    return true;
+  }
+  bool Close(char bracket) {
+    --depth_;
+    Put(bracket);
+    return true;
+  }
+  void WriteFixed(std::string_view text) {
+    char* at = Room(text.size() + 2);
+    *at = '"';
+    std::memcpy(at + 1, text.data(), text.size());
+    at[text.size() + 1] = '"';
+    used_ += text.size() + 2;
+  }
+  // Quotes, backslashes and control characters escaped as RapidJSON escapes them; every
+  // other byte as it is.
+  void WriteString(std::string_view text) {
+    Put('"');
+    while (!text.empty()) {
+      const std::string_view piece = text.substr(0, kPieceBytes);
+      text.remove_prefix(piece.size());
+      char* at = Room(piece.size() * kLongestEscape);
+      for (const char byte : piece) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c >= 0x20 && c != '"' && c != '\\') {
+          *at++ = byte;
+          continue;
+        }
+        *at++ = '\\';
+        switch (c) {
+          case '"':
+          case '\\':
+            *at++ = byte;
+            break;
+          case '\b':
+            *at++ = 'b';
+            break;
+          case '\t':
+            *at++ = 't';
+            break;
+          case '\n':
+            *at++ = 'n';
+            break;
+          case '\f':
+            *at++ = 'f';
+            break;
+          case '\r':
+            *at++ = 'r';
+            break;
+          default: {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            for (const char e : {'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]}) *at++ = e;
+          }
+        }
+      }
+      used_ = static_cast<std::size_t>(at - buffer_);
+    }
+    Put('"');
+  }
+
+  std::string& out_;
+  char buffer_[kBufferBytes];
+  std::size_t used_ = 0;  // bytes of buffer_ not yet appended to out_
+  int depth_ = 0;
+  std::array<bool, kMaxDepth> first_{true};
+  bool afterKey_ = false;
 };
 
 // The text with every byte that is not part of valid UTF-8 replaced by U+FFFD, so that the
@@ -64,6 +222,7 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
+// Text from outside (a place's or a column's name, a row's value), made valid UTF-8.
 template <typename Writer>
 void Text(Writer& w, std::string_view text) {
   if (IsAscii(text)) {
@@ -74,15 +233,51 @@ void Text(Writer& w, std::string_view text) {
   w.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
 }
 
-// The programs' bytes (a sign's or body's name) as UTF-8.
+// A key from outside (a column's name), made valid UTF-8.
 template <typename Writer>
-void ProgramText(Writer& w, std::string_view bytes) {
-  Text(w, textcore::Cp437ToUtf8(bytes));
+void TextKey(Writer& w, std::string_view key) {
+  const std::string valid = IsAscii(key) ? std::string(key) : ValidUtf8(key);
+  w.Key(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+}
+
+// The program's own words (keys, names, fixed values): valid UTF-8 with nothing to escape,
+// which the compact writer copies as they are.
+template <typename Writer>
+void Word(Writer& w, std::string_view word) {
+  if constexpr (std::is_same_v<Writer, CompactWriter>) {
+    w.FixedString(word);
+  } else {
+    w.String(word.data(), static_cast<rapidjson::SizeType>(word.size()));
+  }
 }
 
 template <typename Writer>
 void Key(Writer& w, std::string_view key) {
-  w.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+  if constexpr (std::is_same_v<Writer, CompactWriter>) {
+    w.FixedKey(key);
+  } else {
+    w.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+  }
+}
+
+// The signs' and bodies' names (the programs' bytes) as UTF-8, converted once.
+struct Utf8Names {
+  std::array<std::string, astrocore::kSignCount + 1> signs;
+  std::array<std::string, astrocore::kBodyCount + 1> bodies;
+};
+
+const Utf8Names& NamesInUtf8() {
+  static const Utf8Names names = [] {
+    Utf8Names converted;
+    for (int sign = 1; sign <= astrocore::kSignCount; ++sign) {
+      converted.signs[sign] = textcore::Cp437ToUtf8(chartdraw::SignName[sign]);
+    }
+    for (int body = 1; body <= astrocore::kBodyCount; ++body) {
+      converted.bodies[body] = textcore::Cp437ToUtf8(astrocore::BodyName[body]);
+    }
+    return converted;
+  }();
+  return names;
 }
 
 // A number, or null for one that is not finite (JSON has no NaN).
@@ -133,7 +328,7 @@ template <typename Writer>
 void LongitudeParts(Writer& w, double shown) {
   const chartdraw::LongitudeParts parts = chartdraw::SplitLongitude(shown);
   Key(w, "sign");
-  ProgramText(w, chartdraw::SignName[parts.sign]);
+  Word(w, NamesInUtf8().signs[parts.sign]);
   Key(w, "signNumber");
   w.Int(parts.sign);
   Key(w, "degree");
@@ -171,7 +366,7 @@ void Input(Writer& w, const astrocore::ChartRecord& chart, const ChartFacts& fac
   Number(w, -in.zoneDifference + 0.0);
   w.EndObject();
   Key(w, "mode");
-  Text(w, facts.source == astrocore::ChartSource::kEphemeris ? "ephemeris" : "mean-orbits");
+  Word(w, facts.source == astrocore::ChartSource::kEphemeris ? "ephemeris" : "mean-orbits");
   // The values as the charts take them (dot notations, east and south negative, the zone as
   // the hours added to local time), from which the same chart can be made again.
   Key(w, "typed");
@@ -201,16 +396,16 @@ void Bodies(Writer& w, const astrocore::ChartRecord& chart) {
   for (int body = 1; body <= astrocore::kBodyCount; ++body) {
     w.StartObject();
     Key(w, "body");
-    Text(w, kBodyKey[body]);
+    Word(w, kBodyKeys[body]);
     Key(w, "name");
-    ProgramText(w, astrocore::BodyName[body]);
+    Word(w, NamesInUtf8().bodies[body]);
     Key(w, "longitude");
     Number(w, chart.bodyLongitude[body]);
     LongitudeParts(w, chart.bodyLongitude[body]);
     Key(w, "speed");
     Number(w, chart.bodySpeed[body]);
     Key(w, "motion");
-    Text(w, chart.bodyMotion[body] == astrocore::BodyMotion::kRetrograde ? "retrograde" : "direct");
+    Word(w, chart.bodyMotion[body] == astrocore::BodyMotion::kRetrograde ? "retrograde" : "direct");
     Key(w, "house");
     w.Int(chart.bodyHouse[body]);
     w.EndObject();
@@ -251,11 +446,11 @@ void Aspects(Writer& w, const astrocore::ChartRecord& chart) {
       const double distance = Separation(chart.bodyLongitude[a], chart.bodyLongitude[b]);
       w.StartObject();
       Key(w, "first");
-      Text(w, kBodyKey[a]);
+      Word(w, kBodyKeys[a]);
       Key(w, "second");
-      Text(w, kBodyKey[b]);
+      Word(w, kBodyKeys[b]);
       Key(w, "aspect");
-      Text(w, astrocore::AspectName[t].substr(0, astrocore::AspectName[t].find(' ')));
+      Word(w, astrocore::AspectName[t].substr(0, astrocore::AspectName[t].find(' ')));
       Key(w, "angle");
       w.Int(astrocore::AspectAngle[t]);
       Key(w, "distance");
@@ -273,14 +468,14 @@ void Chart(Writer& w, const astrocore::ChartRecord& chart, const ChartFacts& fac
            std::span<const PassedColumn> columns) {
   w.StartObject();
   Key(w, "format");
-  Text(w, kFormatName);
+  Word(w, kFormatName);
   Key(w, "version");
   w.Int(kFormatVersion);
   if (!columns.empty()) {
     Key(w, "columns");
     w.StartObject();
     for (const PassedColumn& column : columns) {
-      Key(w, column.name);
+      TextKey(w, column.name);
       Text(w, column.value);
     }
     w.EndObject();
@@ -301,8 +496,7 @@ void Chart(Writer& w, const astrocore::ChartRecord& chart, const ChartFacts& fac
 
 void AppendChartJson(std::string& out, const astrocore::ChartRecord& chart, const ChartFacts& facts,
                      std::span<const PassedColumn> columns) {
-  StringSink sink{&out};
-  rapidjson::Writer<StringSink> writer(sink);
+  CompactWriter writer(out);
   Chart(writer, chart, facts, columns);
 }
 

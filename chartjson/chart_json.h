@@ -4,6 +4,7 @@
 // the report prints. The schema is in docs/chart-json.md.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ namespace chartjson {
 // The format's name and version, written into every chart.
 inline constexpr std::string_view kFormatName = "astrograma-chart";
 inline constexpr int kFormatVersion = 1;
+
+// The bodies' names in the data, stable across languages; index 1..15.
+inline constexpr std::array<std::string_view, astrocore::kBodyCount + 1> kBodyKeys = {
+    "",          "sun",    "moon",       "mercury",        "venus", "mars",
+    "jupiter",   "saturn", "uranus",     "neptune",        "pluto", "ascendant",
+    "midheaven", "vertex", "lunar-node", "part-of-fortune"};
 
 // What the chart record does not hold about how it was made.
 struct ChartFacts {

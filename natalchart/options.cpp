@@ -1,10 +1,11 @@
 // The natal chart program's command line: its help text, --precise, --utc-offset, --tz,
-// --place, --find-place and --save.
+// --place, --find-place, --save and the batch's options.
 #include "natalchart/options.h"
 
 #include "chartplace/option_checks.h"
 #include "chartplace/version_note.h"
 #include "cmdline/chart_options.h"
+#include "natalchart/batch_options.h"
 
 namespace natalchart {
 
@@ -40,13 +41,34 @@ Options:
   --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
                      to natalchart-4-angles.png) and the report as UTF-8 text
                      (natalchart-report.txt) into DIR, created when missing
+  --batch=FILE       chart every row of a CSV table (FILE, or - for standard input) with no
+                     questions and no window: one JSON line per chart on standard output,
+                     in the table's order (see Batches below)
+  --jobs=N           with --batch: charts made side by side (default: one per processor)
+  --format=KIND      with --batch: json (the default) or csv, one row per chart: the columns
+                     passed through, then the longitudes of sun to part-of-fortune and of
+                     cusp1 to cusp12
+  --header=NAMES     with --batch: the table's columns, separated by commas, for rows that
+                     come without their header line (a line repeating them is passed over)
   -h, --help         show this text and exit
   -V, --version      show the version and exit
+
+Batches: the header line names the columns, in any order and case: date (YYYY-MM-DD, the
+date as the questions take it, Julian before 15 October 1582), time (local, HH:MM or
+HH:MM:SS), then longitude and latitude in decimal degrees, north and east positive
+(Bucharest is 26.1 and 44.4333, the opposite sign of the questions' longitude), or place (a
+name from the atlas); tz (an IANA zone) or utc_offset (hours east) if wanted. Without them
+a row takes the legal time of its place's zone, or of the zone of the atlas place nearest
+to its coordinates (as --tz=auto, not the longitude's zone of the questions); of an hour
+that came twice, the first. Every other column (id, name, ...) is passed through to its
+chart. A row that cannot be charted is one line on standard error with its line number;
+the other rows are still written. --precise applies to every row.
 
 Examples:
   natalchart --place=Bucuresti --save=charts/ana
   natalchart --tz=Europe/Bucharest
   natalchart --find-place=Paris
+  natalchart --batch=births.csv --format=csv > charts.csv
 
 Keys in the window: any key shows the next screen; an arrow or function key counts as two.
 )";
@@ -57,9 +79,12 @@ constexpr std::string_view kFailures[] = {cmdline::kNoWindow,
                                           cmdline::kSaveFileFailed,
                                           cmdline::kLocalTimeSkipped,
                                           cmdline::kAtlasOrZonesUnreadable,
-                                          cmdline::kFindPlaceFoundNothing};
+                                          cmdline::kFindPlaceFoundNothing,
+                                          "a batch row could not be charted",
+                                          "a batch table could not be read"};
 constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kPlaceNotInAtlas,
-                                          cmdline::kSaveFolderRefused};
+                                          cmdline::kSaveFolderRefused,
+                                          "a batch header without the columns it needs"};
 
 using Option = cmdline::OptionRow<NatalOptions>;
 constexpr Option kOptions[] = {
@@ -71,7 +96,18 @@ constexpr Option kOptions[] = {
     {.name = "save",
      .value = cmdline::OptionValueKind::kOutputFolder,
      .folder = &NatalOptions::saveDir},
+    kBatchOption,
+    kJobsOption,
+    kFormatOption,
+    kHeaderOption,
 };
+
+// The batch's options first: with --batch the place and zone options are refused, not
+// looked up.
+int CheckWholeLine(NatalOptions& options, std::string_view program, std::FILE* err) {
+  if (const int status = CheckBatchOptions(options, program, err); status != 0) return status;
+  return chartplace::CheckPlaceAndZoneOptions<NatalOptions>(options, program, err);
+}
 
 }  // namespace
 
@@ -83,7 +119,7 @@ cmdline::CommandLine<NatalOptions> ReadNatalOptions(int argc, char* const argv[]
                                   .exitStatus = {kFailures, kWrongUse},
                                   .versionNote = chartplace::ChartVersionNote};
   return cmdline::ReadCommandLine<NatalOptions>(argc, argv, text, kOptions, out, err,
-                                                chartplace::CheckPlaceAndZoneOptions<NatalOptions>);
+                                                CheckWholeLine);
 }
 
 }  // namespace natalchart

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "astrocore/chart_source.h"
+#include "chartbatch/batch_output.h"
 #include "chartplace/place_option.h"
 #include "cmdline/option_table.h"
 
@@ -25,6 +26,13 @@ struct NatalOptions {
   std::optional<chartplace::ChosenPlace> place;  // --place found in the atlas
   std::string findPlace;                         // --find-place: only list these places
   std::string saveDir;  // where the screens and the report are written; empty: nowhere
+  // --batch: chart every row of this CSV table ("-": standard input) instead of asking;
+  // empty: the dialogue.
+  std::string batchFile;
+  int jobs = 0;        // --jobs: rows charted side by side; 0: one per processor
+  std::string format;  // --format as given
+  std::string header;  // --header as given: the table's columns when it has no header row
+  chartbatch::OutputFormat batchFormat = chartbatch::OutputFormat::kJson;  // from --format
 };
 
 // Reads the command line: the options to run with, or the status to end with at once

@@ -10,6 +10,7 @@
 #include "chartplace/place_listing.h"
 #include "chartquestions/chart_questions.h"
 #include "cmdline/precise_note.h"
+#include "natalchart/batch.h"
 #include "natalchart/grid_screens.h"
 #include "natalchart/place.h"
 #include "natalchart/report.h"
@@ -107,6 +108,7 @@ void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart
 }
 
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options) {
+  if (!options.batchFile.empty()) return RunNatalBatch(options, con.in, con.out, con.err);
   if (!options.findPlace.empty()) {
     return chartplace::ListPlaces(con.out, con.err, kProgramName, options.findPlace,
                                   std::time(nullptr));

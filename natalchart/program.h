@@ -52,7 +52,8 @@ void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart
 // error when no window can be opened, or, with one line on standard error and neither
 // report nor window, when the chart cannot be made from the chosen source for the date or
 // the typed time never happened in the chosen zone. With --find-place it only lists the
-// places (status 1 when none matched), without a window.
+// places (status 1 when none matched), without a window; with --batch it only charts the
+// table's rows (RunNatalBatch), without questions and without a window.
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options = {});
 
 }  // namespace natalchart

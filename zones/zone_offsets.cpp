@@ -8,7 +8,10 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
 
 #include "zones/posix_rule.h"
 
@@ -47,7 +50,7 @@ const date::time_zone* FindZone(std::string_view zone, ZoneStatus& status) {
 // The POSIX rule on the last line of the zone's data file, when it has daylight time. The
 // library answers up to the file's last listed change and repeats that change's offset
 // after it; the footer says what the clocks do from then on.
-std::optional<PosixRule> FutureRule(const date::time_zone& zone) {
+std::optional<PosixRule> ReadFutureRule(const date::time_zone& zone) {
   const std::string path = kZoneInfoFolder + zone.name();
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return {};
@@ -65,6 +68,22 @@ std::optional<PosixRule> FutureRule(const date::time_zone& zone) {
       ParsePosixRule(std::string_view(tail).substr(start + 1, tail.size() - start - 2));
   if (!rule || !rule->hasDaylight) return {};
   return rule;
+}
+
+// ReadFutureRule once for each zone of the run, as the library reads each zone's changes
+// once: a batch of charts asks for the same zones again and again (for most of the world's
+// zones every date after their last listed change), and the files do not change meanwhile.
+const std::optional<PosixRule>& FutureRule(const date::time_zone& zone) {
+  static std::shared_mutex mutex;
+  // A map's elements stay where they are, so a reference outlives the lock.
+  static std::map<const date::time_zone*, std::optional<PosixRule>> known;
+  {
+    std::shared_lock lock(mutex);
+    if (const auto found = known.find(&zone); found != known.end()) return found->second;
+  }
+  std::optional<PosixRule> rule = ReadFutureRule(zone);
+  std::unique_lock lock(mutex);
+  return known.try_emplace(&zone, std::move(rule)).first->second;
 }
 
 ZoneOffset FromInfo(const date::sys_info& info) {
@@ -133,7 +152,7 @@ LocalTimeReading ReadLocalTime(std::string_view zone, std::int64_t localDay,
   const bool beyondList =
       IsLastInfo(info.result == date::local_info::unique ? info.first : info.second);
   if (beyondList) {
-    if (const std::optional<PosixRule> rule = FutureRule(*tz)) {
+    if (const std::optional<PosixRule>& rule = FutureRule(*tz)) {
       return ReadByRule(*rule, localSeconds);
     }
   }
@@ -161,7 +180,7 @@ ZoneOffset OffsetAtInstant(std::string_view zone, std::int64_t unixSeconds, Zone
   if (tz == nullptr) return {};
   const date::sys_info info = tz->get_info(date::sys_seconds(seconds(unixSeconds)));
   if (IsLastInfo(info)) {
-    if (const std::optional<PosixRule> rule = FutureRule(*tz)) {
+    if (const std::optional<PosixRule>& rule = FutureRule(*tz)) {
       return FromRule(RuleOffsetAt(*rule, unixSeconds));
     }
   }

@@ -1,0 +1,171 @@
+// A batch's speed against the chart computation alone, over one table of generated rows held
+// in memory: ComputeChart on the rows' inputs, then the whole batch (reading the CSV, the
+// place and zone of each row, the chart, its JSON or CSV line, written to /dev/null) with one
+// job and with two; the same with --precise on a tenth of the rows. Each reports charts per
+// second (items_per_second) in real time and in the whole process's processor time.
+//
+//   build/release/bench/bench_batch --benchmark_counters_tabular=true
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "astrocore/chart.h"
+#include "astrocore/chart_source.h"
+#include "astrocore/precise_chart.h"
+#include "atlas/atlas.h"
+#include "chartbatch/batch_header.h"
+#include "chartbatch/batch_places.h"
+#include "chartbatch/batch_run.h"
+#include "chartbatch/row_chart.h"
+#include "csv/csv_reader.h"
+
+namespace {
+
+constexpr long kRows = 1'000'000;
+constexpr long kPreciseRows = kRows / 10;
+
+// Names the rows with a place give, as a table of births would repeat them.
+constexpr const char* kPlaceNames[] = {
+    "Bucuresti", "Cluj-Napoca", "Iasi",    "Timisoara", "Constanta", "Paris, FR", "London",
+    "New York",  "Tokyo",       "Sydney",  "Berlin",    "Madrid",    "Roma",      "Chisinau",
+    "Budapest",  "Wien",        "Moscow",  "Istanbul",  "Cairo",     "Delhi",     "Beijing",
+    "Sao Paulo", "Mexico City", "Toronto", "Lagos",     "Lima",      "Kathmandu", "Auckland"};
+
+// A table of births: mostly coordinates near an atlas place (the zone from the nearest
+// place), some with the zone given, some naming a place; dates from 1900 to 2030 at any
+// second of the day.
+std::string GeneratedTable(long rows) {
+  const atlas::PlaceSearch all = atlas::AllPlaces(atlas::LoadAtlas());
+  std::mt19937_64 random(1980);
+  std::uniform_int_distribution<int> year(1900, 2030);
+  std::uniform_int_distribution<int> month(1, 12);
+  std::uniform_int_distribution<int> day(1, 28);
+  std::uniform_int_distribution<int> second(0, 86399);
+  std::uniform_int_distribution<std::size_t> place(0, all.places.size() - 1);
+  std::uniform_int_distribution<std::size_t> name(0, std::size(kPlaceNames) - 1);
+  std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+  std::uniform_int_distribution<int> kind(0, 9);
+  std::string table = "id,date,time,longitude,latitude,place,tz\n";
+  char row[256];
+  for (long i = 0; i < rows; ++i) {
+    const int s = second(random);
+    const int k = kind(random);
+    int length =
+        std::snprintf(row, sizeof row, "%ld,%04d-%02d-%02d,%02d:%02d:%02d,", i, year(random),
+                      month(random), day(random), s / 3600, s / 60 % 60, s % 60);
+    if (k == 0) {
+      length += std::snprintf(row + length, sizeof row - length, ",,\"%s\",\n",
+                              kPlaceNames[name(random)]);
+    } else {
+      const atlas::Place& p = all.places[place(random)];
+      const double lat = std::clamp(p.latitude + jitter(random), -90.0, 90.0);
+      const double lon = std::clamp(p.longitude + jitter(random), -180.0, 180.0);
+      length += std::snprintf(row + length, sizeof row - length, "%.4f,%.4f,,%s\n", lon, lat,
+                              k == 1 ? p.zone.c_str() : "");
+    }
+    table.append(row, static_cast<std::size_t>(length));
+  }
+  return table;
+}
+
+const std::string& Table() {
+  static const std::string table = GeneratedTable(kRows);
+  return table;
+}
+
+// The chart inputs of the table's first `rows` rows, as the batch makes them.
+std::vector<astrocore::ChartInput> TableInputs(long rows) {
+  std::string text = Table();
+  std::FILE* in = fmemopen(text.data(), text.size(), "r");
+  csv::CsvReader reader = csv::MakeCsvReader(in);
+  csv::CsvRecord record;
+  std::string problem;
+  csv::ReadRecord(reader, record, problem);
+  const chartbatch::HeaderReading header = chartbatch::ReadHeader(record.fields);
+  const chartbatch::BatchAtlas atlas = chartbatch::LoadBatchAtlas();
+  const chartbatch::RowSources sources{.columns = header.columns, .atlas = atlas};
+  chartbatch::PlaceMemory memory;
+  chartbatch::RowChart row;
+  std::vector<astrocore::ChartInput> inputs;
+  while (static_cast<long>(inputs.size()) < rows &&
+         csv::ReadRecord(reader, record, problem) == csv::RecordStatus::kRecord) {
+    chartbatch::MakeRowChart(sources, memory, record.fields, row);
+    if (row.problem.empty()) inputs.push_back(row.chart.input);
+  }
+  std::fclose(in);
+  return inputs;
+}
+
+void BM_ComputeChartAlone(benchmark::State& state) {
+  const auto source = static_cast<astrocore::ChartSource>(state.range(0));
+  const std::vector<astrocore::ChartInput> inputs =
+      TableInputs(source == astrocore::ChartSource::kEphemeris ? kPreciseRows : kRows);
+  if (source == astrocore::ChartSource::kEphemeris) astrocore::PreciseEphemerisName();
+  for (auto _ : state) {
+    for (const astrocore::ChartInput& input : inputs) {
+      benchmark::DoNotOptimize(astrocore::ComputeChosenChart(input, source));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(inputs.size()));
+}
+
+void BM_Batch(benchmark::State& state) {
+  const auto source = static_cast<astrocore::ChartSource>(state.range(0));
+  const long rows = source == astrocore::ChartSource::kEphemeris ? kPreciseRows : kRows;
+  std::string text = Table();
+  if (rows < kRows) {
+    std::size_t end = 0;
+    for (long line = 0; line <= rows; ++line) end = text.find('\n', end) + 1;
+    text.resize(end);
+  }
+  const chartbatch::BatchSettings settings{.source = source,
+                                           .format = state.range(2) != 0
+                                                         ? chartbatch::OutputFormat::kCsv
+                                                         : chartbatch::OutputFormat::kJson,
+                                           .jobs = static_cast<int>(state.range(1)),
+                                           .header = {}};
+  std::FILE* out = std::fopen("/dev/null", "w");
+  std::FILE* err = std::fopen("/dev/null", "w");
+  long charts = 0;
+  for (auto _ : state) {
+    std::FILE* in = fmemopen(text.data(), text.size(), "r");
+    charts += chartbatch::RunBatch(settings, in, out, err).charts;
+    std::fclose(in);
+  }
+  std::fclose(out);
+  std::fclose(err);
+  state.SetItemsProcessed(charts);
+  state.counters["failedRows"] =
+      static_cast<double>(rows * state.iterations() - charts) / state.iterations();
+}
+
+constexpr long kMean = static_cast<long>(astrocore::ChartSource::kMeanOrbits);
+constexpr long kPrecise = static_cast<long>(astrocore::ChartSource::kEphemeris);
+
+BENCHMARK(BM_ComputeChartAlone)
+    ->ArgName("precise")
+    ->Arg(kMean)
+    ->Arg(kPrecise)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+// Arguments: the source, the jobs, CSV (1) or JSON (0).
+BENCHMARK(BM_Batch)
+    ->ArgNames({"precise", "jobs", "csv"})
+    ->Args({kMean, 1, 0})
+    ->Args({kMean, 2, 0})
+    ->Args({kMean, 1, 1})
+    ->Args({kMean, 2, 1})
+    ->Args({kPrecise, 1, 0})
+    ->Args({kPrecise, 2, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+}  // namespace
