@@ -44,7 +44,29 @@ void NextPage(PdfDocument& pdf, double width, double height) {
   ++pdf.pages;
 }
 
+// Destroying a surface finishes it, which writes the rest of the document: with the sink
+// cut off first, nothing reaches a stream that may be gone.
+void Drop(PdfDocument& pdf) {
+  if (pdf.sink) pdf.sink->file = nullptr;
+  pdf.cr.reset();
+  pdf.surface.reset();
+}
+
 }  // namespace
+
+PdfDocument& PdfDocument::operator=(PdfDocument&& other) noexcept {
+  if (this == &other) return *this;
+  Drop(*this);
+  cr = std::move(other.cr);
+  surface = std::move(other.surface);
+  sink = std::move(other.sink);
+  pages = other.pages;
+  return *this;
+}
+
+PdfDocument::~PdfDocument() {
+  Drop(*this);
+}
 
 bool WritePageSvg(const wingraph::Device& dev, int page, StreamSink& sink) {
   cairo_surface_t* surface =

@@ -32,8 +32,16 @@ struct ContextCloser {
   void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };
 
-// A PDF document being written page by page; dropped unfinished, it writes nothing more.
+// A PDF document being written page by page; dropped unfinished, it writes nothing more
+// (the stream it wrote to may be closed by then).
 struct PdfDocument {
+  PdfDocument() = default;
+  PdfDocument(PdfDocument&& other) noexcept = default;
+  PdfDocument& operator=(PdfDocument&& other) noexcept;
+  PdfDocument(const PdfDocument&) = delete;
+  PdfDocument& operator=(const PdfDocument&) = delete;
+  ~PdfDocument();
+
   std::unique_ptr<StreamSink> sink;  // on the heap: cairo keeps its address
   std::unique_ptr<cairo_surface_t, SurfaceCloser> surface;
   std::unique_ptr<cairo_t, ContextCloser> cr;
