@@ -8,6 +8,7 @@
 
 #include "astrocore/chart_source.h"
 #include "cmdline/option_table.h"
+#include "cmdline/save_formats.h"
 
 namespace natalchart {
 
@@ -19,7 +20,8 @@ struct NatalOptions {
   // The chart's zone difference (hours added to local time) from --utc-offset; without it the
   // zone follows from the longitude.
   std::optional<double> zoneDifference;
-  std::string saveDir;  // where the screens and the report are written; empty: nowhere
+  std::string saveDir;           // where the screens and the report are written; empty: nowhere
+  cmdline::SaveFormats formats;  // the kinds of file written besides the report (--format)
 };
 
 // Reads the command line: the options to run with, or the status to end with at once

@@ -1,11 +1,13 @@
-// The chart programs against a bad zone on the command line: one line on standard error and
-// status 2 before the first question, so a script learns of it before typing anything.
+// The chart programs against a bad zone on the command line, and the saving programs against
+// a bad --format: one line on standard error and status 2 before the first question, so a
+// script learns of it before typing anything.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/example_1980.h"
+#include "support/files.h"
 #include "support/run_program.h"
 
 namespace {
@@ -41,6 +43,59 @@ TEST(BadUtcOffset, RefusedWithOneLineAndStatusTwoBeforeAnyQuestion) {
       EXPECT_NE(run.err.find("--utc-offset"), std::string::npos) << run.err;
       EXPECT_TRUE(run.snapshots.empty()) << "no window";
     }
+  }
+}
+
+// A wrong list, a kind the program does not write (the chart as data is natalchart's) or
+// --format without --save; the folder --save names is not made.
+TEST(BadFormat, RefusedWithOneLineAndStatusTwoBeforeAnyQuestion) {
+  const astrotest::TempFolder temp("astro-bad-format");
+  const std::string save = "--save=" + temp.Path() + "/made";
+  const struct {
+    const char* name;
+    const char* exe;
+    const char* answers;
+    std::vector<std::string> words;
+    const char* said;  // what the line says after "<program>: --format "
+  } cases[] = {
+      {"natalchart",
+       ASTRO_NATALCHART_EXE,
+       astrotest::kNatalAnswers1980,
+       {"--format=pdf"},
+       "needs --save"},
+      {"natalchart",
+       ASTRO_NATALCHART_EXE,
+       astrotest::kNatalAnswers1980,
+       {save, "--format=pdf,tiff"},
+       "wants png, svg, pdf or json, separated by commas"},
+      {"natalchart",
+       ASTRO_NATALCHART_EXE,
+       astrotest::kNatalAnswers1980,
+       {"--format=", save},
+       "wants png, svg, pdf or json, separated by commas"},
+      {"biorhythm",
+       ASTRO_BIORHYTHM_EXE,
+       "Ana\n1980\n3\n15\n2024\n1\n1\n",
+       {save, "--format=png,json"},
+       "wants png, svg or pdf, separated by commas"},
+      {"biorhythm",
+       ASTRO_BIORHYTHM_EXE,
+       "Ana\n1980\n3\n15\n2024\n1\n1\n",
+       {"--format=svg"},
+       "needs --save"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> command = {c.exe};
+    command.insert(command.end(), c.words.begin(), c.words.end());
+    SCOPED_TRACE(std::string(c.name) + " " + c.words.back());
+    const astrotest::ProgramRun run = astrotest::RunProgram(
+        {.command = command, .input = c.answers, .keys = "32,32,32,32,27", .snapshots = true});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "") << "no question asked";
+    EXPECT_TRUE(run.err.starts_with(std::string(c.name) + ": --format " + c.said)) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    EXPECT_TRUE(run.snapshots.empty()) << "no window";
+    EXPECT_TRUE(astrotest::FolderFiles(temp.Path()).empty()) << "no folder made";
   }
 }
 
