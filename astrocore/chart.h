@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 namespace astrocore {
@@ -70,12 +71,22 @@ struct ChartInput {
   double placeLatitude = 0;   // GG.MM, south negative
 };
 
+// A speed no computation gave: the mean orbits give motions but no speeds.
+inline constexpr double kNoSpeed = std::numeric_limits<double>::quiet_NaN();
+
+constexpr std::array<double, kBodyCount + 1> NoSpeeds() {
+  std::array<double, kBodyCount + 1> speeds{};
+  speeds.fill(kNoSpeed);
+  return speeds;
+}
+
 // Arrays are indexed from 1 as the bodies, houses and aspects are numbered; slot 0 is unused.
 // clang-format off
 struct ChartRecord {
   ChartInput input;
   std::array<double, kBodyCount + 1> bodyLongitude{};            // degrees in [0, 360)
   std::array<BodyMotion, kBodyCount + 1> bodyMotion{};
+  std::array<double, kBodyCount + 1> bodySpeed = NoSpeeds();    // degrees a day, or kNoSpeed
   std::array<int, kBodyCount + 1> bodyHouse{};                   // 1..12
   std::array<std::array<int, kBodyCount + 1>, kBodyCount + 1> aspectGrid{};  // 0..13
   std::array<double, kHouseCount + 1> houseCusp{};               // degrees in [0, 360)

@@ -171,6 +171,7 @@ bool BodyPositions(double jdUt, int32& flag, ChartRecord& chart, std::string& er
     }
     if ((got & SEFLG_SWIEPH) == 0) flag = SEFLG_MOSEPH;
     chart.bodyLongitude[body] = ReduceDegrees(xx[0]);
+    chart.bodySpeed[body] = xx[3];
     // The Sun and the Moon are never retrograde.
     if (body >= kMercury) chart.bodyMotion[body] = Motion(xx[3]);
   }

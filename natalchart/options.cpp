@@ -1,10 +1,11 @@
 // The natal chart program's command line: its help text, --precise, --utc-offset, --tz,
-// --place, --find-place and --save.
+// --place, --find-place, --save and --format.
 #include "natalchart/options.h"
 
 #include "chartplace/option_checks.h"
 #include "chartplace/version_note.h"
 #include "cmdline/chart_options.h"
+#include "cmdline/save_formats.h"
 
 namespace natalchart {
 
@@ -40,6 +41,11 @@ Options:
   --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
                      to natalchart-4-angles.png) and the report as UTF-8 text
                      (natalchart-report.txt) into DIR, created when missing
+  --format=LIST      with --save, the kinds of file besides the report, a comma list of:
+                     png   each screen as a PNG (the default)
+                     svg   each screen as an SVG, named as the PNGs
+                     pdf   natalchart.pdf: the report, then each screen on a page
+                     json  natalchart.json: the chart as data
   -h, --help         show this text and exit
   -V, --version      show the version and exit
 
@@ -47,6 +53,7 @@ Examples:
   natalchart --place=Bucuresti --save=charts/ana
   natalchart --tz=Europe/Bucharest
   natalchart --find-place=Paris
+  natalchart --save=charts/ana --format=pdf,json
 
 Keys in the window: any key shows the next screen; an arrow or function key counts as two.
 )";
@@ -61,6 +68,9 @@ constexpr std::string_view kFailures[] = {cmdline::kNoWindow,
 constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kPlaceNotInAtlas,
                                           cmdline::kSaveFolderRefused};
 
+constexpr cmdline::FormatWord kFormats[] = {cmdline::kPngFormat, cmdline::kSvgFormat,
+                                            cmdline::kPdfFormat, cmdline::kJsonFormat};
+
 using Option = cmdline::OptionRow<NatalOptions>;
 constexpr Option kOptions[] = {
     cmdline::kPreciseOption<NatalOptions>,
@@ -71,6 +81,10 @@ constexpr Option kOptions[] = {
     {.name = "save",
      .value = cmdline::OptionValueKind::kOutputFolder,
      .folder = &NatalOptions::saveDir},
+    {.name = "format",
+     .value = cmdline::OptionValueKind::kText,
+     .take = cmdline::TakeFormats<&NatalOptions::formats, kFormats>,
+     .needs = "save"},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "astrocore/chart_source.h"
 #include "chartplace/place_option.h"
 #include "cmdline/option_table.h"
+#include "cmdline/save_formats.h"
 
 namespace natalchart {
 
@@ -24,7 +25,8 @@ struct NatalOptions {
   std::string placeQuery;                        // --place as typed; empty: none
   std::optional<chartplace::ChosenPlace> place;  // --place found in the atlas
   std::string findPlace;                         // --find-place: only list these places
-  std::string saveDir;  // where the screens and the report are written; empty: nowhere
+  std::string saveDir;           // where the screens and the report are written; empty: nowhere
+  cmdline::SaveFormats formats;  // the kinds of file written besides the report (--format)
 };
 
 // Reads the command line: the options to run with, or the status to end with at once

@@ -73,14 +73,19 @@ void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   console::WriteLine(con, "-GATA-----------------------------");
 }
 
+void PrintSavedReport(console::Console& con, const astrocore::ChartRecord& chart,
+                      std::string_view heading) {
+  con.utf8Output = true;  // the degree signs and the rest of the code page as UTF-8
+  if (!heading.empty()) console::WriteLine(con, heading);
+  PrintReport(con, chart);
+}
+
 bool WriteReportFile(fileset::FileSet& files, std::string_view name,
                      const astrocore::ChartRecord& chart, std::string_view heading) {
   std::FILE* file = fileset::BeginFile(files, name);
   if (file == nullptr) return false;
   console::Console con = console::StreamConsole(nullptr, file);
-  con.utf8Output = true;  // the degree signs and the rest of the code page as UTF-8
-  if (!heading.empty()) console::WriteLine(con, heading);
-  PrintReport(con, chart);
+  PrintSavedReport(con, chart, heading);
   console::Flush(con);
   return fileset::EndFile(files, file, con.outputError == 0, con.outputError);
 }

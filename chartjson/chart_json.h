@@ -1,0 +1,41 @@
+// A chart as JSON, the form other programs read: the input (date, local time, place, zone and
+// offset used, mode), the Julian day, the sidereal time, the fifteen bodies, the twelve cusps
+// and the aspects, each value as the chart computed it, with the degrees, minutes and seconds
+// the report prints. The schema is in docs/chart-json.md.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "astrocore/chart.h"
+#include "astrocore/chart_source.h"
+
+namespace chartjson {
+
+// The format's name and version, written into every chart.
+inline constexpr std::string_view kFormatName = "astrograma-chart";
+inline constexpr int kFormatVersion = 1;
+
+// What the chart record does not hold about how it was made.
+struct ChartFacts {
+  astrocore::ChartSource source = astrocore::ChartSource::kMeanOrbits;
+  std::string placeName;  // UTF-8; empty when the coordinates were typed
+  std::string zoneName;   // an IANA zone; empty when the zone came otherwise
+};
+
+// A column of a batch's input row, passed through to its chart.
+struct PassedColumn {
+  std::string_view name;
+  std::string_view value;
+};
+
+// Appends the chart as one JSON object, without a line end, to `out`; `columns` go into
+// its "columns" object (left out when there are none).
+void AppendChartJson(std::string& out, const astrocore::ChartRecord& chart, const ChartFacts& facts,
+                     std::span<const PassedColumn> columns = {});
+
+// The chart as a JSON document of its own, indented for reading, ending in a line end.
+std::string ChartJsonDocument(const astrocore::ChartRecord& chart, const ChartFacts& facts);
+
+}  // namespace chartjson
