@@ -113,7 +113,9 @@ TEST(BiorhythmSave, KeepsEachKindAskedForOfEachScreen) {
     astrotest::RgbImage page;
     ASSERT_TRUE(astrotest::RasterisePdfScreenPage(pdf, static_cast<int>(i) + 1, 640, 480, page));
     EXPECT_EQ(astrotest::Unlike(window, page), "");
-    if (i > 0) EXPECT_NE(astrotest::Unlike(window, pages.front()), "") << "the page of its own day";
+    if (i > 0) {
+      EXPECT_NE(astrotest::Unlike(window, pages.front()), "") << "the page of its own day";
+    }
     pages.push_back(page);
   }
 
