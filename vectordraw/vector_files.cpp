@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "vectordraw/cairo_faces.h"
 #include "vectordraw/page_drawing.h"
@@ -50,6 +51,37 @@ void Drop(PdfDocument& pdf) {
   if (pdf.sink) pdf.sink->file = nullptr;
   pdf.cr.reset();
   pdf.surface.reset();
+}
+
+// How far `text` moves the pen in the context's font.
+double TextAdvance(cairo_t* cr, const std::string& text) {
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, text.c_str(), &extents);
+  return extents.x_advance;
+}
+
+// The bytes of the UTF-8 character that begins at `at`.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  std::size_t next = at + 1;
+  while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+  return next - at;
+}
+
+// How many bytes of `line` go on one printed line `width` wide in the context's font: all
+// of them when they fit, else up to the last blank that fits, else (one word wider than the
+// page) the whole characters that fit; never none of a line that is not empty.
+std::size_t FittingBytes(cairo_t* cr, std::string_view line, double width) {
+  if (TextAdvance(cr, std::string(line)) <= width) return line.size();
+  std::size_t fits = 0;
+  std::size_t lastBlank = 0;
+  while (fits < line.size()) {
+    const std::size_t next = fits + CharacterLength(line, fits);
+    if (TextAdvance(cr, std::string(line.substr(0, next))) > width) break;
+    if (line[fits] == ' ') lastBlank = fits;
+    fits = next;
+  }
+  if (fits == 0) return CharacterLength(line, 0);
+  return lastBlank > 0 ? lastBlank : fits;
 }
 
 }  // namespace
@@ -103,23 +135,29 @@ void AddTextPages(PdfDocument& pdf, std::string_view text) {
   std::size_t lineOnPage = linesPerPage;  // a page is started before the first line
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    const std::string line(text.substr(0, end));
+    std::string_view rest = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (lineOnPage == linesPerPage) {
-      NextPage(pdf, kA4Short, kA4Long);
-      lineOnPage = 0;
-    }
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    if (cairoFace != nullptr) {
-      cairo_set_font_face(cr, cairoFace);
-    } else {
-      cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    }
-    cairo_set_font_size(cr, kReportFontSize);
-    cairo_move_to(cr, kPageMargin,
-                  kPageMargin + kReportLineStep * static_cast<double>(lineOnPage + 1));
-    cairo_show_text(cr, line.c_str());
-    ++lineOnPage;
+    // A line wider than the page goes on over the next printed lines, broken at a blank.
+    do {
+      if (lineOnPage == linesPerPage) {
+        NextPage(pdf, kA4Short, kA4Long);
+        lineOnPage = 0;
+      }
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      if (cairoFace != nullptr) {
+        cairo_set_font_face(cr, cairoFace);
+      } else {
+        cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+      }
+      cairo_set_font_size(cr, kReportFontSize);
+      const std::size_t shown = FittingBytes(cr, rest, kA4Short - 2 * kPageMargin);
+      cairo_move_to(cr, kPageMargin,
+                    kPageMargin + kReportLineStep * static_cast<double>(lineOnPage + 1));
+      cairo_show_text(cr, std::string(rest.substr(0, shown)).c_str());
+      ++lineOnPage;
+      rest.remove_prefix(shown);
+      if (shown > 0 && !rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    } while (!rest.empty());
   }
 }
 

@@ -51,7 +51,7 @@ struct PdfDocument {
 // Starts a PDF document on the sink, with its title (UTF-8) in the document's information.
 PdfDocument BeginPdf(std::FILE* file, std::string_view title);
 // Adds UTF-8 text, line by line, on as many A4 portrait pages as it needs, in the monospace
-// face of the screens.
+// face of the screens; a line wider than the page goes on over the next, broken at a blank.
 void AddTextPages(PdfDocument& pdf, std::string_view text);
 // Adds the shapes kept for `page` of `dev` on an A4 landscape page, scaled to fit.
 void AddScreenPage(PdfDocument& pdf, const wingraph::Device& dev, int page);

@@ -124,6 +124,35 @@ TEST_F(VectorFilesTest, APdfHoldsTheTextAndTheScreenAsVectors) {
   EXPECT_GE(astrotest::LitPixelsFound(screen, pixels, true), kLikeness);
 }
 
+// A line wider than the page goes on over the next lines, broken between words, and a word
+// wider than the page between its characters: no letter is lost beyond the page's edge.
+TEST_F(VectorFilesTest, ALineWiderThanThePageGoesOnTheNextLines) {
+  ASSERT_TRUE(astrotest::HaveCommand("pdftotext")) << "install poppler-utils";
+  std::string words;
+  for (int i = 0; i < 12; ++i) words += "cuvântul" + std::to_string(i) + " (zona ăâî) ";
+  std::string longWord;
+  for (int i = 0; i < 40; ++i) longWord += "ș" + std::to_string(i);
+  const std::string text = "Scurt\n" + words + "\n" + longWord + "\nSfarsit\n";
+  std::FILE* file = std::fopen(Path("long.pdf").c_str(), "wb");
+  vectordraw::PdfDocument pdf = vectordraw::BeginPdf(file, "long lines");
+  vectordraw::AddTextPages(pdf, text);
+  ASSERT_TRUE(vectordraw::EndPdf(pdf));
+  std::fclose(file);
+
+  ASSERT_EQ(Run("pdftotext -layout '" + Path("long.pdf") + "' '" + Path("long.txt") + "'"), 0);
+  const std::string shown = astrotest::ReadFileText(Path("long.txt"));
+  const auto withoutBlanks = [](std::string s) {
+    std::erase_if(s, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
+    return s;
+  };
+  EXPECT_EQ(withoutBlanks(shown), withoutBlanks(text)) << shown;
+  for (int i = 0; i < 12; ++i) {
+    const std::string word = "cuvântul" + std::to_string(i);
+    EXPECT_NE(shown.find(word), std::string::npos) << word << " broken: " << shown;
+  }
+  EXPECT_GE(std::count(shown.begin(), shown.end(), '\n'), 7) << shown;
+}
+
 TEST_F(VectorFilesTest, TheSameDrawingGivesTheSameBytes) {
   for (const char* name : {"a.pdf", "b.pdf"}) {
     std::FILE* file = std::fopen(Path(name).c_str(), "wb");
