@@ -13,6 +13,9 @@ struct ChartAnswers {
   // With --tz or --place: the line after the zone line that names the zone and its offset;
   // the saved report begins with it too.
   std::string zoneLine;
+  // The IANA zone the chart follows (--tz, the atlas place's for --tz=auto or --place);
+  // empty for a zone from --utc-offset or the longitude.
+  std::string zoneName;
   // For standard error once the chart is made: the typed time happened twice in the zone, or
   // (without a zone option) the legal time at the place differed from the longitude's zone.
   // Never when an answer failed.

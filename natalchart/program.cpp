@@ -90,6 +90,7 @@ ChartAnswers ReadChartInput(console::Console& con, const NatalOptions& options) 
   const chartplace::ChartZone zone = DecideNatalZone(con, options, input);
   input.zoneDifference = zone.zoneDifference;
   answers.zoneLine = zone.line;
+  answers.zoneName = zone.zone;
   answers.zoneNote = zone.note;
   answers.failed = !WriteZone(con, zone);
   return answers;

@@ -84,11 +84,12 @@ std::string ChartTitle(const astrocore::ChartInput& input) {
          DegreesMinutes(-astrocore::DotMinutesToDecimal(input.placeLongitude), "E", "W");
 }
 
-chartjson::ChartFacts ChartFactsOf(const NatalOptions& options) {
+chartjson::ChartFacts ChartFactsOf(const NatalOptions& options, const ChartAnswers& answers) {
   chartjson::ChartFacts facts;
   facts.source = options.chartSource;
-  // Typed coordinates and a zone from the longitude or --utc-offset have no names; a run
-  // that picks its place or zone by name sets them here.
+  // Typed coordinates and a zone from the longitude or --utc-offset have no names.
+  if (options.place) facts.placeName = options.place->place.name;
+  facts.zoneName = answers.zoneName;
   return facts;
 }
 
@@ -114,7 +115,7 @@ vectordraw::ScreenCopies BeginSavedChart(wingraph::Device& dev, const NatalOptio
   if (options.saveDir.empty()) return copies;
   WriteReportFile(copies.files.set, kReportFileName, chart, answers.zoneLine);
   if (options.formats.json) {
-    WriteJsonFile(copies.files.set, chart, ChartFactsOf(options));
+    WriteJsonFile(copies.files.set, chart, ChartFactsOf(options, answers));
   }
   if (options.formats.pdf) {
     vectordraw::BeginDocument(copies, kPdfFileName, ChartTitle(chart.input));

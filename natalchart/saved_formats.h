@@ -39,9 +39,10 @@ inline constexpr fileset::SeriesName kSavedFiles[] = {{"natalchart-1-names.png"}
 // seconds of the time follow as ".30" when there are any).
 std::string ChartTitle(const astrocore::ChartInput& input);
 
-// What the JSON tells beside the chart: the source of its positions; the place's and the
-// zone's names only where the run knew them by name.
-chartjson::ChartFacts ChartFactsOf(const NatalOptions& options);
+// What the JSON tells beside the chart: the source of its positions; the place's name
+// (--place's atlas place) and the zone's (the IANA zone the chart follows) only where the run
+// knew them by name.
+chartjson::ChartFacts ChartFactsOf(const NatalOptions& options, const ChartAnswers& answers);
 
 // The report as UTF-8 text, as natalchart-report.txt holds it: after `heading` (the line
 // naming the zone, none when empty).

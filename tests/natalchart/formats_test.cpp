@@ -89,6 +89,51 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The pages of a PDF (pdfinfo); 0 when it cannot be read.
+int PageCount(const std::string& pdf, const std::string& scratch) {
+  const std::string info = Output("pdfinfo '" + pdf + "'", scratch);
+  const std::size_t pages = info.find("Pages:");
+  return pages == std::string::npos ? 0 : std::atoi(info.c_str() + pages + 6);
+}
+
+// The lines of the PDF's report pages (all but the screens' last four) as pdftotext shows
+// them, squeezed, blank ones left out.
+std::vector<std::string> PdfReportLines(const std::string& pdf, const std::string& scratch) {
+  const int reportPages = PageCount(pdf, scratch) - static_cast<int>(kScreens.size());
+  if (reportPages < 1) return {};
+  const std::string text =
+      Output("pdftotext -layout -l " + std::to_string(reportPages) + " '" + pdf + "' -", scratch);
+  std::vector<std::string> shown;
+  for (const std::string& line : Lines(text)) {
+    if (!Squeezed(line).empty()) shown.push_back(Squeezed(line));
+  }
+  return shown;
+}
+
+// The lines of a saved report, squeezed as pdftotext's are.
+std::vector<std::string> ReportLines(const std::string& path) {
+  std::vector<std::string> report;
+  for (const std::string& line : Lines(astrotest::ReadFileText(path))) {
+    report.push_back(Squeezed(line));
+  }
+  return report;
+}
+
+// The lines as one, a blank between each two.
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+  return text;
+}
+
+rapidjson::Document ParsedJson(const std::string& path) {
+  const std::string text = astrotest::ReadFileText(path);
+  rapidjson::Document doc;
+  doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str(), text.size());
+  EXPECT_FALSE(doc.HasParseError()) << path;
+  return doc;
+}
+
 // One run of the 1980 example writing every kind, shared by the checks of what each holds.
 class NatalChartAllKinds : public ::testing::Test {
  protected:
@@ -112,18 +157,8 @@ class NatalChartAllKinds : public ::testing::Test {
     EXPECT_TRUE(astrotest::ReadIndexedPng(Path(name), png)) << name;
     return astrotest::RgbOf(png);
   }
-  static int PdfPages() {
-    const std::string info = Output("pdfinfo '" + Path("natalchart.pdf") + "'", temp_->Path());
-    const std::size_t pages = info.find("Pages:");
-    return pages == std::string::npos ? 0 : std::atoi(info.c_str() + pages + 6);
-  }
-  static rapidjson::Document Json() {
-    const std::string text = astrotest::ReadFileText(Path("natalchart.json"));
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str(), text.size());
-    EXPECT_FALSE(doc.HasParseError());
-    return doc;
-  }
+  static int PdfPages() { return PageCount(Path("natalchart.pdf"), temp_->Path()); }
+  static rapidjson::Document Json() { return ParsedJson(Path("natalchart.json")); }
 
   static std::unique_ptr<TempFolder> temp_;
   static std::string folder_;
@@ -169,19 +204,13 @@ TEST_F(NatalChartAllKinds, ThePdfNamesTheChartAndHoldsTheReportThenEachScreen) {
   ASSERT_GE(reportPages, 1) << info;
 
   // Every line of the report, Romanian letters and degree signs included, in order.
-  const std::string text = Output(
-      "pdftotext -layout -l " + std::to_string(reportPages) + " '" + Path("natalchart.pdf") + "' -",
-      temp_->Path());
-  std::vector<std::string> shown;
-  for (const std::string& line : Lines(text)) {
-    if (!Squeezed(line).empty()) shown.push_back(Squeezed(line));
-  }
-  std::vector<std::string> report;
-  for (const std::string& line : Lines(astrotest::ReadFileText(Path("natalchart-report.txt")))) {
-    report.push_back(Squeezed(line));
-  }
-  EXPECT_EQ(shown, report);
-  EXPECT_NE(text.find("Săgetător"), std::string::npos);
+  const std::vector<std::string> shown = PdfReportLines(Path("natalchart.pdf"), temp_->Path());
+  EXPECT_EQ(shown, ReportLines(Path("natalchart-report.txt")));
+  EXPECT_NE(std::find_if(shown.begin(), shown.end(),
+                         [](const std::string& line) {
+                           return line.find("Săgetător") != std::string::npos;
+                         }),
+            shown.end());
 
   for (std::size_t i = 0; i < kScreens.size(); ++i) {
     astrotest::RgbImage page;
@@ -263,6 +292,59 @@ TEST_F(NatalChartAllKinds, TheJsonHoldsTheReportsValuesBeforeRounding) {
                              aspect["aspect"].GetString() + " (" +
                              std::to_string(aspect["angle"].GetInt()) + ")";
     EXPECT_EQ(report[32 + i], line);
+  }
+}
+
+// A place or zone the run took by name is named in the JSON (the atlas's name in UTF-8, the
+// IANA zone the chart follows), and the PDF's report begins with the zone's line as the saved
+// report does.
+TEST(NatalChartFormats, ThePlaceAndZoneTakenByNameAreNamed) {
+  ASSERT_TRUE(astrotest::HaveCommand("pdftotext")) << "install poppler-utils";
+  const char* kIasi = "Ia\xC5\x9Fi";  // with the s-cedilla the atlas spells it with
+  const struct {
+    std::vector<std::string> options;
+    const char* answers;
+    const char* place;  // null: no name
+    const char* zone;   // null: no name, and no zone line at the report's head
+  } cases[] = {
+      {{"--place=Iasi"}, "15\n7\n1985\n15.00\n", kIasi, "Europe/Bucharest"},
+      {{"--place=Iasi", "--utc-offset=+3"}, "15\n7\n1985\n15.00\n", kIasi, nullptr},
+      {{"--tz=Europe/Bucharest"},
+       "15\n7\n1985\n15.00\n0\n-26.06\n44.26\n",
+       nullptr,
+       "Europe/Bucharest"},
+      {{"--tz=auto"}, "20\n7\n1969\n22.56\n0\n74.00\n40.43\n", nullptr, "America/New_York"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.front());
+    const TempFolder temp("astro-natal-formats");
+    const std::string folder = temp.Path() + "/charts";
+    std::vector<std::string> command = {ASTRO_NATALCHART_EXE, "--save=" + folder,
+                                        "--format=pdf,json"};
+    command.insert(command.end(), c.options.begin(), c.options.end());
+    const ProgramRun run =
+        astrotest::RunProgram({.command = command, .input = c.answers, .keys = "32,32,32,32"});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const rapidjson::Document doc = ParsedJson(folder + "/natalchart.json");
+    const rapidjson::Value& place = doc["input"]["place"]["name"];
+    const rapidjson::Value& zone = doc["input"]["zone"]["name"];
+    EXPECT_EQ(place.IsNull(), c.place == nullptr);
+    if (c.place != nullptr && place.IsString()) {
+      EXPECT_STREQ(place.GetString(), c.place);
+    }
+    EXPECT_EQ(zone.IsNull(), c.zone == nullptr);
+    if (c.zone != nullptr && zone.IsString()) {
+      EXPECT_STREQ(zone.GetString(), c.zone);
+    }
+
+    const std::vector<std::string> report = ReportLines(folder + "/natalchart-report.txt");
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.front().starts_with(std::string("Fus orar: ") + (c.zone ? c.zone : "")),
+              c.zone != nullptr)
+        << report.front();
+    // The PDF breaks a line wider than its page (the zone's line of --tz=auto) over two.
+    EXPECT_EQ(Joined(PdfReportLines(folder + "/natalchart.pdf", temp.Path())), Joined(report));
   }
 }
 
