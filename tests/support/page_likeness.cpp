@@ -97,7 +97,10 @@ RgbImage Crop(const RgbImage& other, int left, int top, int width, int height) {
   return image;
 }
 
-double LitPixelsFound(const RgbImage& a, const RgbImage& b, bool blends) {
+// The share of the lit pixels of `a` for which `matches(p, q)` holds for some pixel q of `b`
+// at most one pixel away.
+template <typename Matches>
+double ShareOfLitPixels(const RgbImage& a, const RgbImage& b, Matches matches) {
   long lit = 0;
   long found = 0;
   for (int y = 0; y < a.height; ++y) {
@@ -111,9 +114,7 @@ double LitPixelsFound(const RgbImage& a, const RgbImage& b, bool blends) {
           const int nx = x + dx;
           const int ny = y + dy;
           if (nx < 0 || ny < 0 || nx >= b.width || ny >= b.height) continue;
-          const std::uint8_t* q = Pixel(b, nx, ny);
-          near =
-              blends ? ShadeDistance(p, q) <= kColourTolerance : Distance(p, q) <= kColourTolerance;
+          near = matches(p, Pixel(b, nx, ny));
         }
       }
       if (near) ++found;
@@ -122,29 +123,16 @@ double LitPixelsFound(const RgbImage& a, const RgbImage& b, bool blends) {
   return lit == 0 ? 1.0 : static_cast<double>(found) / static_cast<double>(lit);
 }
 
+double LitPixelsFound(const RgbImage& a, const RgbImage& b, bool blends) {
+  return ShareOfLitPixels(a, b, [blends](const std::uint8_t* p, const std::uint8_t* q) {
+    return blends ? ShadeDistance(p, q) <= kColourTolerance : Distance(p, q) <= kColourTolerance;
+  });
+}
+
 double LitPixelsShown(const RgbImage& page, const RgbImage& copy) {
-  long lit = 0;
-  long shown = 0;
-  for (int y = 0; y < page.height; ++y) {
-    for (int x = 0; x < page.width; ++x) {
-      const std::uint8_t* p = Pixel(page, x, y);
-      if (Brightness(p) < kLitThreshold) continue;
-      ++lit;
-      bool near = false;
-      for (int dy = -1; dy <= 1 && !near; ++dy) {
-        for (int dx = -1; dx <= 1 && !near; ++dx) {
-          const int nx = x + dx;
-          const int ny = y + dy;
-          if (nx < 0 || ny < 0 || nx >= copy.width || ny >= copy.height) continue;
-          const std::uint8_t* q = Pixel(copy, nx, ny);
-          near = ShadeDistance(q, p) <= kColourTolerance &&
-                 Brightness(q) * kDimmedShare >= Brightness(p);
-        }
-      }
-      if (near) ++shown;
-    }
-  }
-  return lit == 0 ? 1.0 : static_cast<double>(shown) / static_cast<double>(lit);
+  return ShareOfLitPixels(page, copy, [](const std::uint8_t* p, const std::uint8_t* q) {
+    return ShadeDistance(q, p) <= kColourTolerance && Brightness(q) * kDimmedShare >= Brightness(p);
+  });
 }
 
 bool RasteriseSvg(const std::string& svgPath, RgbImage& image) {
