@@ -7,10 +7,11 @@
 namespace chartanim {
 
 astrocore::ChartResult RunAnimation(wingraph::Device& dev, AnimationClock clock,
-                                    astrocore::ChartSource source) {
+                                    astrocore::ChartSource source,
+                                    const astrocore::ChartOptions& options) {
   int page = 0;
   while (true) {
-    astrocore::ChartResult frame = astrocore::ComputeChosenChart(clock.input, source);
+    astrocore::ChartResult frame = astrocore::ComputeChosenChart(clock.input, source, options);
     if (!astrocore::IsMade(frame)) return frame;
     // Draw on the page just hidden; the other one keeps showing the previous frame.
     wingraph::SetActivePage(dev, page);

@@ -1,5 +1,8 @@
-// The animated chart program's command line: its help text, --precise and --utc-offset.
+// The animated chart program's command line: its help text, --precise, --utc-offset,
+// --houses and --sidereal.
 #include "chartanim/options.h"
+
+#include <string>
 
 #include "cmdline/chart_options.h"
 #include "cmdline/precise_note.h"
@@ -8,7 +11,8 @@ namespace chartanim {
 
 namespace {
 
-constexpr std::string_view kHelp =
+// The help up to the rows of --houses and --sidereal, which list every word (see Help).
+constexpr std::string_view kHelpHead =
     R"(Usage: chartanim [OPTION]...
 A chart wheel stepped through time: asks on the console for the date, the local time
 (OO.MM), the step in minutes and the place (longitude and latitude as GGG.MM, east and
@@ -24,7 +28,9 @@ Options:
                      library instead of the mean orbits (see --version for which one)
   --utc-offset=H     the zone in hours east of Greenwich (+3 for Romanian summer time,
                      -5 for New York in winter, +5.5 for India), from -14 to 14
-  -h, --help         show this text and exit
+)";
+
+constexpr std::string_view kHelpTail = R"(  -h, --help         show this text and exit
   -V, --version      show the version and exit
 
 Example:
@@ -42,14 +48,22 @@ using Option = cmdline::OptionRow<AnimationOptions>;
 constexpr Option kOptions[] = {
     cmdline::kPreciseOption<AnimationOptions>,
     cmdline::kUtcOffsetOption<AnimationOptions>,
+    cmdline::kHousesOption<AnimationOptions>,
+    cmdline::kSiderealOption<AnimationOptions>,
 };
+
+std::string_view Help() {
+  static const std::string help =
+      std::string(kHelpHead) + cmdline::HouseAndZodiacHelp() + std::string(kHelpTail);
+  return help;
+}
 
 }  // namespace
 
 cmdline::CommandLine<AnimationOptions> ReadAnimationOptions(int argc, char* const argv[],
                                                             std::FILE* out, std::FILE* err) {
   const cmdline::ProgramText text{.program = kProgramName,
-                                  .help = kHelp,
+                                  .help = Help(),
                                   .headless = {.keysExample = "32,32,27"},
                                   .exitStatus = {kFailures, kWrongUse},
                                   .versionNote = cmdline::PreciseVersionText};

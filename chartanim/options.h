@@ -18,6 +18,9 @@ struct AnimationOptions {
   // The clock's zone difference (hours added to local time) from --utc-offset; without it
   // the fixed zone.
   std::optional<double> zoneDifference;
+  // The house system (--houses) and the zodiac (--sidereal); by default the source's own
+  // Placidus cusps in the tropical zodiac.
+  astrocore::ChartOptions houseAndZodiac;
 };
 
 // Reads the command line: the options to run with, or the status to end with at once

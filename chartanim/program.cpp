@@ -7,6 +7,7 @@
 #include "astrocore/chart_source.h"
 #include "chartanim/dialogue.h"
 #include "chartanim/frame_loop.h"
+#include "cmdline/house_zodiac_options.h"
 #include "cmdline/precise_note.h"
 #include "programrun/run_end.h"
 
@@ -27,6 +28,7 @@ int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOp
   if (options.chartSource == astrocore::ChartSource::kEphemeris) {
     cmdline::ReportPreciseNote(con.err, kProgramName);
   }
+  cmdline::PrepareChartOptions(options.houseAndZodiac);
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   AnimationClock clock = ReadAnimationClock(con);
   if (console::InputEndedOnTerminal(con)) return 1;
@@ -36,10 +38,13 @@ int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOp
   // A typed date the chosen source cannot chart (beyond the ephemeris) ends before any
   // window opens.
   const astrocore::ChartResult first =
-      astrocore::ComputeChosenChart(clock.input, options.chartSource);
+      astrocore::ComputeChosenChart(clock.input, options.chartSource, options.houseAndZodiac);
   if (!astrocore::IsMade(first)) return ReportNoChart(con, first.message);
+  // The place stays through the animation, and so does a fall-back of its house system.
+  cmdline::ReportHouseFallBack(con.err, kProgramName, first.chart);
   if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
-  const astrocore::ChartResult last = RunAnimation(dev, clock, options.chartSource);
+  const astrocore::ChartResult last =
+      RunAnimation(dev, clock, options.chartSource, options.houseAndZodiac);
   if (!astrocore::IsMade(last)) {
     wingraph::CloseGraph(dev);
     return ReportNoChart(con, last.message);

@@ -1,6 +1,8 @@
-// The natal chart program's command line: its help text, --precise, --utc-offset and
-// --save.
+// The natal chart program's command line: its help text, --precise, --utc-offset,
+// --houses, --sidereal and --save.
 #include "natalchart/options.h"
+
+#include <string>
 
 #include "cmdline/chart_options.h"
 #include "cmdline/precise_note.h"
@@ -9,7 +11,8 @@ namespace natalchart {
 
 namespace {
 
-constexpr std::string_view kHelp =
+// The help up to the rows of --houses and --sidereal, which list every word (see Help).
+constexpr std::string_view kHelpHead =
     R"(Usage: natalchart [OPTION]...
 A birth chart: asks on the console for the date, the local time and the place, prints the
 report (sidereal time, bodies with sign, degrees and motion, house cusps, aspects), then
@@ -26,7 +29,10 @@ Options:
                      library instead of the mean orbits (see --version for which one)
   --utc-offset=H     the zone in hours east of Greenwich (+3 for Romanian summer time,
                      -5 for New York in winter, +5.5 for India), from -14 to 14
-  --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
+)";
+
+constexpr std::string_view kHelpTail =
+    R"(  --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
                      to natalchart-4-angles.png) and the report as UTF-8 text
                      (natalchart-report.txt) into DIR, created when missing
   -h, --help         show this text and exit
@@ -47,17 +53,25 @@ using Option = cmdline::OptionRow<NatalOptions>;
 constexpr Option kOptions[] = {
     cmdline::kPreciseOption<NatalOptions>,
     cmdline::kUtcOffsetOption<NatalOptions>,
+    cmdline::kHousesOption<NatalOptions>,
+    cmdline::kSiderealOption<NatalOptions>,
     {.name = "save",
      .value = cmdline::OptionValueKind::kOutputFolder,
      .folder = &NatalOptions::saveDir},
 };
+
+std::string_view Help() {
+  static const std::string help =
+      std::string(kHelpHead) + cmdline::HouseAndZodiacHelp() + std::string(kHelpTail);
+  return help;
+}
 
 }  // namespace
 
 cmdline::CommandLine<NatalOptions> ReadNatalOptions(int argc, char* const argv[], std::FILE* out,
                                                     std::FILE* err) {
   const cmdline::ProgramText text{.program = kProgramName,
-                                  .help = kHelp,
+                                  .help = Help(),
                                   .headless = {.keysExample = "32,32,0,75"},
                                   .exitStatus = {kFailures, kWrongUse},
                                   .versionNote = cmdline::PreciseVersionText};

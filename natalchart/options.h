@@ -19,6 +19,9 @@ struct NatalOptions {
   // The chart's zone difference (hours added to local time) from --utc-offset; without it the
   // zone follows from the longitude.
   std::optional<double> zoneDifference;
+  // The house system (--houses) and the zodiac (--sidereal); by default the source's own
+  // Placidus cusps in the tropical zodiac.
+  astrocore::ChartOptions houseAndZodiac;
   std::string saveDir;  // where the screens and the report are written; empty: nowhere
 };
 

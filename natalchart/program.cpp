@@ -6,6 +6,7 @@
 
 #include "astrocore/chart_source.h"
 #include "chartquestions/chart_questions.h"
+#include "cmdline/house_zodiac_options.h"
 #include "cmdline/precise_note.h"
 #include "natalchart/grid_screens.h"
 #include "natalchart/place.h"
@@ -77,16 +78,19 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
   if (options.chartSource == astrocore::ChartSource::kEphemeris) {
     cmdline::ReportPreciseNote(con.err, kProgramName);
   }
+  cmdline::PrepareChartOptions(options.houseAndZodiac);
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   const astrocore::ChartInput input = ReadChartInput(con, options);
   if (console::InputEndedOnTerminal(con)) return 1;
-  const astrocore::ChartResult made = astrocore::ComputeChosenChart(input, options.chartSource);
+  const astrocore::ChartResult made =
+      astrocore::ComputeChosenChart(input, options.chartSource, options.houseAndZodiac);
   if (!astrocore::IsMade(made)) {
     // The questions are answered but there is no chart: no report and no window.
     console::ReportError(con, kProgramName, made.message);
     return 1;
   }
   const astrocore::ChartRecord& chart = made.chart;
+  cmdline::ReportHouseFallBack(con.err, kProgramName, chart);
   PrintReport(con, chart);
   console::Flush(con);
 
