@@ -1,6 +1,8 @@
 // The natal chart program's command line: its help text, --precise, --utc-offset, --tz,
-// --place, --find-place, --save and --format.
+// --place, --find-place, --houses, --sidereal, --save and --format.
 #include "natalchart/options.h"
+
+#include <string>
 
 #include "chartplace/option_checks.h"
 #include "chartplace/version_note.h"
@@ -11,7 +13,8 @@ namespace natalchart {
 
 namespace {
 
-constexpr std::string_view kHelp =
+// The help up to the rows of --houses and --sidereal, which list every word (see Help).
+constexpr std::string_view kHelpHead =
     R"(Usage: natalchart [OPTION]...
 A birth chart: asks on the console for the date, the local time and the place, prints the
 report (sidereal time, bodies with sign, degrees and motion, house cusps, aspects), then
@@ -38,7 +41,10 @@ Options:
                      its zone unless --tz or --utc-offset gives one
   --find-place=TEXT  list the atlas places of that name (their coordinates, zone and offset
                      today) and exit
-  --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
+)";
+
+constexpr std::string_view kHelpTail =
+    R"(  --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
                      to natalchart-4-angles.png) and the report as UTF-8 text
                      (natalchart-report.txt) into DIR, created when missing
   --format=LIST      with --save, the kinds of file besides the report, a comma list of:
@@ -78,6 +84,8 @@ constexpr Option kOptions[] = {
     cmdline::kTzOption<NatalOptions>,
     cmdline::kPlaceOption<NatalOptions>,
     cmdline::kFindPlaceOption<NatalOptions>,
+    cmdline::kHousesOption<NatalOptions>,
+    cmdline::kSiderealOption<NatalOptions>,
     {.name = "save",
      .value = cmdline::OptionValueKind::kOutputFolder,
      .folder = &NatalOptions::saveDir},
@@ -87,12 +95,18 @@ constexpr Option kOptions[] = {
      .needs = "save"},
 };
 
+std::string_view Help() {
+  static const std::string help =
+      std::string(kHelpHead) + cmdline::HouseAndZodiacHelp() + std::string(kHelpTail);
+  return help;
+}
+
 }  // namespace
 
 cmdline::CommandLine<NatalOptions> ReadNatalOptions(int argc, char* const argv[], std::FILE* out,
                                                     std::FILE* err) {
   const cmdline::ProgramText text{.program = kProgramName,
-                                  .help = kHelp,
+                                  .help = Help(),
                                   .headless = {.keysExample = "32,32,0,75"},
                                   .exitStatus = {kFailures, kWrongUse},
                                   .versionNote = chartplace::ChartVersionNote};

@@ -25,6 +25,9 @@ struct NatalOptions {
   std::string placeQuery;                        // --place as typed; empty: none
   std::optional<chartplace::ChosenPlace> place;  // --place found in the atlas
   std::string findPlace;                         // --find-place: only list these places
+  // The house system (--houses) and the zodiac (--sidereal); by default the source's own
+  // Placidus cusps in the tropical zodiac.
+  astrocore::ChartOptions houseAndZodiac;
   std::string saveDir;           // where the screens and the report are written; empty: nowhere
   cmdline::SaveFormats formats;  // the kinds of file written besides the report (--format)
 };

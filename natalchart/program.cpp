@@ -9,6 +9,7 @@
 #include "chartplace/chart_zone.h"
 #include "chartplace/place_listing.h"
 #include "chartquestions/chart_questions.h"
+#include "cmdline/house_zodiac_options.h"
 #include "cmdline/precise_note.h"
 #include "natalchart/grid_screens.h"
 #include "natalchart/place.h"
@@ -116,11 +117,13 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
   if (options.chartSource == astrocore::ChartSource::kEphemeris) {
     cmdline::ReportPreciseNote(con.err, kProgramName);
   }
+  cmdline::PrepareChartOptions(options.houseAndZodiac);
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   const ChartAnswers answers = ReadChartInput(con, options);
   if (console::InputEndedOnTerminal(con) || answers.failed) return 1;
   const astrocore::ChartInput& input = answers.input;
-  const astrocore::ChartResult made = astrocore::ComputeChosenChart(input, options.chartSource);
+  const astrocore::ChartResult made =
+      astrocore::ComputeChosenChart(input, options.chartSource, options.houseAndZodiac);
   if (!astrocore::IsMade(made)) {
     // The questions are answered but there is no chart: no report and no window.
     console::ReportError(con, kProgramName, made.message);
@@ -132,6 +135,7 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
     console::ReportError(con, kProgramName, answers.zoneNote);
   }
   const astrocore::ChartRecord& chart = made.chart;
+  cmdline::ReportHouseFallBack(con.err, kProgramName, chart);
   PrintReport(con, chart);
   console::Flush(con);
 
