@@ -1,7 +1,7 @@
 // A chart as JSON, the form other programs read: the input (date, local time, place, zone and
-// offset used, mode), the Julian day, the sidereal time, the fifteen bodies, the twelve cusps
-// and the aspects, each value as the chart computed it, with the degrees, minutes and seconds
-// the report prints. The schema is in docs/chart-json.md.
+// offset used, mode), the Julian day, the sidereal time, the house system and the zodiac, the
+// fifteen bodies, the twelve cusps and the aspects, each value as the chart computed it, with
+// the degrees, minutes and seconds the report prints. The schema is in docs/chart-json.md.
 #pragma once
 
 #include <span>
@@ -16,6 +16,10 @@ namespace chartjson {
 // The format's name and version, written into every chart.
 inline constexpr std::string_view kFormatName = "astrograma-chart";
 inline constexpr int kFormatVersion = 1;
+
+// The words of "zodiac.kind".
+inline constexpr std::string_view kTropicalZodiac = "tropical";
+inline constexpr std::string_view kSiderealZodiac = "sidereal";
 
 // What the chart record does not hold about how it was made.
 struct ChartFacts {

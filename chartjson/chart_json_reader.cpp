@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "astrocore/aspects.h"
 
@@ -91,6 +93,47 @@ bool ReadCusps(const Value& doc, astrocore::ChartRecord& chart) {
   return true;
 }
 
+// The string of a member, or nullopt when it is missing or not a string.
+std::optional<std::string_view> StringOf(const Value& object, const char* name) {
+  const Value* v = Member(object, name);
+  if (v == nullptr || !v->IsString()) return std::nullopt;
+  return std::string_view(v->GetString(), v->GetStringLength());
+}
+
+// "houses", which older files lack (their cusps are the chart's own Placidus): the system
+// asked for (null or a word), the one used and whether it fell back.
+bool ReadHouses(const Value& doc, astrocore::ChartHouses& houses) {
+  const Value* h = Member(doc, "houses");
+  if (h == nullptr) return true;
+  const std::optional<std::string_view> used = StringOf(*h, "used");
+  const std::optional<astrocore::HouseSystem> usedSystem =
+      used ? astrocore::HouseSystemNamed(*used) : std::nullopt;
+  const Value* asked = Member(*h, "asked");
+  const Value* fellBack = Member(*h, "fellBack");
+  if (!usedSystem || asked == nullptr || fellBack == nullptr || !fellBack->IsBool()) return false;
+  if (!asked->IsNull()) {
+    const std::optional<std::string_view> word = StringOf(*h, "asked");
+    houses.asked = word ? astrocore::HouseSystemNamed(*word) : std::nullopt;
+    if (!houses.asked) return false;
+  }
+  houses.used = *usedSystem;
+  houses.fellBack = fellBack->GetBool();
+  return true;
+}
+
+// "zodiac", which older files lack (their longitudes are tropical): tropical, or sidereal with
+// its ayanamsa's word and value.
+bool ReadZodiac(const Value& doc, astrocore::ChartZodiac& zodiac) {
+  const Value* z = Member(doc, "zodiac");
+  if (z == nullptr) return true;
+  const std::optional<std::string_view> kind = StringOf(*z, "kind");
+  if (kind == kTropicalZodiac) return true;
+  if (kind != kSiderealZodiac) return false;
+  const std::optional<std::string_view> word = StringOf(*z, "ayanamsa");
+  zodiac.ayanamsa = word ? astrocore::AyanamsaNamed(*word) : std::nullopt;
+  return zodiac.ayanamsa.has_value() && NumberOf(*z, "degrees", zodiac.ayanamsaDegrees);
+}
+
 std::string TextMember(const Value& doc, const char* outer, const char* inner) {
   const Value* o = Member(doc, outer);
   const Value* v = o != nullptr ? Member(*o, inner) : nullptr;
@@ -116,6 +159,8 @@ ChartRead ReadChartJson(std::string_view text) {
   if (!ReadTyped(doc, read.chart.input)) return Refused("the chart's input is incomplete");
   if (!ReadBodies(doc, read.chart)) return Refused("the chart's bodies are incomplete");
   if (!ReadCusps(doc, read.chart)) return Refused("the chart's house cusps are incomplete");
+  if (!ReadHouses(doc, read.chart.houses)) return Refused("the chart's house system is unknown");
+  if (!ReadZodiac(doc, read.chart.zodiac)) return Refused("the chart's zodiac is unknown");
   double sidereal = 0;
   read.chart.siderealTime = NumberOf(doc, "siderealTime", sidereal) ? sidereal : 0;
   astrocore::FindAspects(read.chart);

@@ -22,7 +22,9 @@ struct ChartRead {
 };
 
 // The chart of a JSON text: the typed input, the bodies' longitudes, motions and speeds, the
-// cusps and the bodies' houses as saved; the aspect grid found again from the longitudes.
+// cusps and the bodies' houses, the house system and the zodiac as saved (a file without the
+// last two has the chart's own Placidus cusps in the tropical zodiac); the aspect grid found
+// again from the longitudes.
 ChartRead ReadChartJson(std::string_view text);
 
 // ReadChartJson of a file, which must be a regular file (never waited on, as a FIFO would be)

@@ -34,6 +34,13 @@ inline void FuzzChartJson(const std::uint8_t* data, std::size_t size) {
     Require(again.chart.houseCusp[house] == read.chart.houseCusp[house],
             "a cusp reads back unchanged");
   }
+  Require(again.chart.houses.asked == read.chart.houses.asked &&
+              again.chart.houses.used == read.chart.houses.used &&
+              again.chart.houses.fellBack == read.chart.houses.fellBack,
+          "the house system reads back unchanged");
+  Require(again.chart.zodiac.ayanamsa == read.chart.zodiac.ayanamsa &&
+              again.chart.zodiac.ayanamsaDegrees == read.chart.zodiac.ayanamsaDegrees,
+          "the zodiac reads back unchanged");
 }
 
 inline void FuzzCsvRows(const std::uint8_t* data, std::size_t size) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "astrocore/chart_source.h"
@@ -51,6 +52,61 @@ TEST(ChartJsonReader, ReadsBackTheChartThatWasSaved) {
   }
 }
 
+// The house system and the zodiac read back as saved; a file written before they were saved
+// has the chart's own Placidus cusps in the tropical zodiac.
+TEST(ChartJsonReader, ReadsBackTheHouseSystemAndTheZodiac) {
+  astrocore::ChartInput polar = astrotest::kChartInput1980;
+  polar.placeLatitude = 70.00;
+  const struct {
+    astrocore::ChartInput input;
+    astrocore::ChartSource source;
+    std::optional<astrocore::HouseSystem> houses;
+    std::optional<astrocore::Ayanamsa> sidereal;
+    bool fellBack;
+  } cases[] = {
+      {astrotest::kChartInput1980, astrocore::ChartSource::kMeanOrbits,
+       astrocore::HouseSystem::kWholeSign, astrocore::Ayanamsa::kLahiri, false},
+      {polar, astrocore::ChartSource::kMeanOrbits, astrocore::HouseSystem::kKoch, std::nullopt,
+       true},
+      // The polar precise chart's own Placidus cusps are the library's Porphyry.
+      {polar, astrocore::ChartSource::kEphemeris, std::nullopt, astrocore::Ayanamsa::kRaman, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input.placeLatitude);
+    astrocore::ChartOptions options;
+    options.houses = c.houses;
+    options.sidereal = c.sidereal;
+    const astrocore::ChartResult made = astrocore::ComputeChosenChart(c.input, c.source, options);
+    ASSERT_TRUE(astrocore::IsMade(made)) << made.message;
+    const chartjson::ChartRead read =
+        chartjson::ReadChartJson(chartjson::ChartJsonDocument(made.chart, {.source = c.source}));
+    ASSERT_TRUE(read.ok) << read.problem;
+    ExpectSameChart(read.chart, made.chart);
+    EXPECT_EQ(read.chart.houses.asked, made.chart.houses.asked);
+    EXPECT_EQ(read.chart.houses.used, made.chart.houses.used);
+    EXPECT_EQ(read.chart.houses.fellBack, c.fellBack);
+    EXPECT_EQ(read.chart.zodiac.ayanamsa, c.sidereal);
+    EXPECT_EQ(read.chart.zodiac.ayanamsaDegrees, made.chart.zodiac.ayanamsaDegrees);
+  }
+  const astrocore::ChartRecord sidereal =
+      astrocore::ComputeChosenChart(
+          astrotest::kChartInput1980, astrocore::ChartSource::kMeanOrbits,
+          {.houses = astrocore::HouseSystem::kKoch, .sidereal = astrocore::Ayanamsa::kLahiri})
+          .chart;
+  std::string older = chartjson::ChartJsonDocument(sidereal, {});
+  for (const char* field : {"\"houses\"", "\"zodiac\""}) {
+    const std::size_t start = older.find(field);
+    ASSERT_NE(start, std::string::npos);
+    older.erase(start, older.find('}', start) + 3 - start);  // the object, its comma, a line end
+  }
+  const chartjson::ChartRead read = chartjson::ReadChartJson(older);
+  ASSERT_TRUE(read.ok) << read.problem << "\n" << older.substr(0, 1200);
+  EXPECT_FALSE(read.chart.houses.asked.has_value());
+  EXPECT_EQ(read.chart.houses.used, astrocore::HouseSystem::kPlacidus);
+  EXPECT_FALSE(read.chart.zodiac.ayanamsa.has_value());
+  EXPECT_EQ(read.chart.bodyLongitude[astrocore::kSun], sidereal.bodyLongitude[astrocore::kSun]);
+}
+
 TEST(ChartJsonReader, RefusesWhatIsNoChart) {
   const std::string good = chartjson::ChartJsonDocument(
       astrocore::ComputeChart(astrotest::kChartInput1980), chartjson::ChartFacts{});
@@ -71,6 +127,13 @@ TEST(ChartJsonReader, RefusesWhatIsNoChart) {
       {replaced("\"longitude\": 280", "\"longitude\": 400"), "the chart's bodies are incomplete"},
       {replaced("\"house\": 10", "\"house\": 13"), "the chart's bodies are incomplete"},
       {replaced("\"cusps\"", "\"cuspz\""), "the chart's house cusps are incomplete"},
+      {replaced("\"used\": \"placidus\"", "\"used\": \"nowhere\""),
+       "the chart's house system is unknown"},
+      {replaced("\"asked\": null", "\"asked\": 7"), "the chart's house system is unknown"},
+      {replaced("\"fellBack\": false", "\"fellBack\": 0"), "the chart's house system is unknown"},
+      {replaced("\"kind\": \"tropical\"", "\"kind\": \"lunar\""), "the chart's zodiac is unknown"},
+      {replaced("\"kind\": \"tropical\"", "\"kind\": \"sidereal\""),
+       "the chart's zodiac is unknown"},
       {good.substr(0, good.size() / 2), "not a JSON document"},
   };
   for (const auto& c : cases) {
