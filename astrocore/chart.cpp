@@ -18,8 +18,15 @@ ChartRecord ComputeChart(const ChartInput& input) {
 
   const ChartTime time = ComputeChartTime(input);
   const double T = time.centuries;
-  const HouseFrame frame =
-      MakeHouseFrame(time.ramc, Obliquity(T), DotMinutesToDecimal(input.placeLatitude));
+  const double obliquity = Obliquity(T);
+  const double latitude = DotMinutesToDecimal(input.placeLatitude);
+  const HouseFrame frame = MakeHouseFrame(time.ramc, obliquity, latitude);
+  // The angles' own frame: the intermediate cusps' fixed obliquity belongs to their iteration.
+  chart.frame = {.armc = time.siderealAngle,
+                 .latitude = latitude,
+                 .obliquity = obliquity,
+                 .julianDayUt = ChartJulianDay(time),
+                 .equinox = Equinox::kMeanOfDate};
 
   AnglesAndCusps(frame, chart);
 

@@ -3,14 +3,18 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string_view>
+
+#include "astrocore/ayanamsa.h"
+#include "astrocore/house_systems.h"
 
 namespace astrocore {
 
 // clang-format off
 inline constexpr int kBodyCount = 15;   // chart bodies 1..15
 inline constexpr int kSignCount = 12;   // zodiac signs 1..12
-inline constexpr int kHouseCount = 12;  // houses 1..12
+// kHouseCount, houses 1..12, comes with the house systems.
 inline constexpr int kAspectCount = 13; // aspects 1..13, 0 = none
 
 // Chart bodies, numbered as the index of every per-body table.
@@ -80,6 +84,30 @@ constexpr std::array<double, kBodyCount + 1> NoSpeeds() {
   return speeds;
 }
 
+// The sky a chart's angles and cusps were found in, which another house system starts from.
+struct ChartFrame {
+  double armc = 0;         // right ascension of the meridian, degrees in [0, 360)
+  double latitude = 0;     // degrees, north positive
+  double obliquity = 0;    // of the ecliptic, degrees, as the chart's angles take it
+  double julianDayUt = 0;  // the chart's moment
+  Equinox equinox = Equinox::kMeanOfDate;  // its longitudes are counted from
+};
+
+// The houses a chart has: the system asked for and the one its cusps are from.
+struct ChartHouses {
+  std::optional<HouseSystem> asked;           // empty: the chart's own Placidus cusps
+  HouseSystem used = HouseSystem::kPlacidus;  // Porphyry where the one asked has no answer
+  // The system asked for has no answer at the latitude; with none asked, the precise
+  // charts' own Placidus cusps, which the library then gives as Porphyry's.
+  bool fellBack = false;
+};
+
+// The zodiac a chart's longitudes are counted in.
+struct ChartZodiac {
+  std::optional<Ayanamsa> ayanamsa;  // empty: tropical
+  double ayanamsaDegrees = 0;        // subtracted from every longitude when sidereal
+};
+
 // Arrays are indexed from 1 as the bodies, houses and aspects are numbered; slot 0 is unused.
 // clang-format off
 struct ChartRecord {
@@ -91,6 +119,9 @@ struct ChartRecord {
   std::array<std::array<int, kBodyCount + 1>, kBodyCount + 1> aspectGrid{};  // 0..13
   std::array<double, kHouseCount + 1> houseCusp{};               // degrees in [0, 360)
   double siderealTime = 0;                                       // HH.MMSS
+  ChartFrame frame;
+  ChartHouses houses;
+  ChartZodiac zodiac;
 };
 // clang-format on
 

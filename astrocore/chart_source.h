@@ -2,6 +2,7 @@
 // there is none, in one line the programs can print.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "astrocore/chart.h"
@@ -20,6 +21,13 @@ enum class ChartStatus {
   kPlaceOffTheGlobe,  // a latitude beyond 90 degrees or a longitude that is not a number
   kNoPositions,       // the library gave no position for a body
   kNoHouses,          // the library gave no houses for the place and date
+  kNoAyanamsa,        // the library gave no ayanamsa for the date
+};
+
+// What a chart is drawn with besides its source; the defaults are the programs' own chart.
+struct ChartOptions {
+  std::optional<HouseSystem> houses;  // empty: the source's own Placidus cusps
+  std::optional<Ayanamsa> sidereal;   // empty: the tropical zodiac
 };
 
 struct ChartResult {
@@ -34,7 +42,10 @@ inline bool IsMade(const ChartResult& result) {
 }
 
 // The chart from `source`: from the mean orbits there is always one, from the ephemeris only
-// within its range (see ComputePreciseChart).
-ChartResult ComputeChosenChart(const ChartInput& input, ChartSource source);
+// within its range (see ComputePreciseChart). With a house system (UseHouseSystem) the place
+// must lie on the globe; with a sidereal zodiac (CountSidereal) the date must have an
+// ayanamsa.
+ChartResult ComputeChosenChart(const ChartInput& input, ChartSource source,
+                               const ChartOptions& options = {});
 
 }  // namespace astrocore

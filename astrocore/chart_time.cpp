@@ -32,6 +32,10 @@ ChartTime ComputeChartTime(const ChartInput& input) {
   return time;
 }
 
+double ChartJulianDay(const ChartTime& time) {
+  return time.dayNumber - 0.5 + time.universalTime / 24;
+}
+
 double SiderealTimeText(double siderealAngle) {
   const double h = siderealAngle / 15;
   const double H = std::trunc(h);

@@ -19,6 +19,10 @@ double DayNumber(double day, double month, double year);
 
 ChartTime ComputeChartTime(const ChartInput& input);
 
+// The chart's instant as a Julian day in universal time (the day number belongs to noon of
+// the typed date).
+double ChartJulianDay(const ChartTime& time);
+
 // The sidereal angle as HH.MMSS, rounded to four decimals (59.5 seconds shows as 60).
 double SiderealTimeText(double siderealAngle);
 

@@ -17,6 +17,7 @@
 #include "astrocore/ephemeris_path.h"
 #include "astrocore/houses.h"
 #include "astrocore/sun_moon.h"
+#include "astrocore/words.h"
 
 namespace astrocore {
 
@@ -30,16 +31,6 @@ struct Ephemeris {
   // own path.
   std::string handedPath;
 };
-
-// The library's messages can span lines; the programs print one.
-std::string OneLine(const char* text) {
-  std::string line(text);
-  for (char& c : line) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  return line;
-}
 
 // The library answers from its files only when it finds them; asking for the Sun and the Moon
 // (two different files) at one date tells whether they are there. When they are not, its
@@ -189,6 +180,15 @@ struct LibraryHouses {
   double ascmc[10] = {};
 };
 
+// The true obliquity of the date, which the library's houses take with its sidereal time;
+// NaN when the library cannot give it.
+double TrueObliquity(double jdUt, int32 flag) {
+  double xx[6] = {};
+  char serr[AS_MAXCH] = "";
+  if (swe_calc_ut(jdUt, SE_ECL_NUT, flag, xx, serr) < 0) return std::nan("");
+  return xx[0];
+}
+
 bool AllFinite(const double* values, int count) {
   for (int i = 0; i < count; ++i) {
     if (!std::isfinite(values[i])) return false;
@@ -221,8 +221,8 @@ void PreparePreciseThread() {
 
 ChartResult ComputePreciseChart(const ChartInput& input) {
   const ChartTime time = ComputeChartTime(input);
-  // The instant of ComputeChart: the day number belongs to noon of the typed date.
-  const double jdUt = time.dayNumber - 0.5 + time.universalTime / 24;
+  // The instant of ComputeChart.
+  const double jdUt = ChartJulianDay(time);
   if (!(jdUt >= kPreciseFirstDay && jdUt <= kPreciseLastDay)) {
     return Failure(ChartStatus::kDateOutOfRange,
                    "date outside the ephemeris range (years -3000 to 3000)");
@@ -251,11 +251,22 @@ ChartResult ComputePreciseChart(const ChartInput& input) {
   }
 
   // The library counts east positive; without SEFLG_NONUT it takes the apparent sidereal time
-  // and the true obliquity. Its return value only reports the polar fall-back to Porphyry.
+  // and the true obliquity. Its return value reports the polar fall-back to Porphyry.
   LibraryHouses houses;
-  swe_houses_ex(jdUt, flag, latitude, ReduceDegrees(-longitude), 'P', houses.cusps, houses.ascmc);
+  const int placidus = swe_houses_ex(jdUt, flag, latitude, ReduceDegrees(-longitude), 'P',
+                                     houses.cusps, houses.ascmc);
   if (!AllFinite(houses.cusps + 1, kHouseCount) || !AllFinite(houses.ascmc, SE_VERTEX + 1)) {
     return Failure(ChartStatus::kNoHouses, "no houses for this place and date");
+  }
+  // An obliquity the library cannot give leaves only other house systems without an answer.
+  chart.frame = {.armc = ReduceDegrees(houses.ascmc[SE_ARMC]),
+                 .latitude = latitude,
+                 .obliquity = TrueObliquity(jdUt, flag),
+                 .julianDayUt = jdUt,
+                 .equinox = Equinox::kTrueOfDate};
+  if (placidus < 0) {
+    chart.houses.used = HouseSystem::kPorphyry;
+    chart.houses.fellBack = true;
   }
   for (int h = 1; h <= kHouseCount; ++h) chart.houseCusp[h] = ReduceDegrees(houses.cusps[h]);
   chart.bodyLongitude[kAscendant] = ReduceDegrees(houses.ascmc[SE_ASC]);

@@ -20,7 +20,8 @@ inline constexpr double kPreciseLastDay = 2817152.5;
 
 // Dates outside the range, non-finite input and places beyond the poles give no chart and
 // say why. Beyond the polar circles, where Placidus cusps do not exist, the library's equal
-// trisection of the quadrants (Porphyry) takes their place.
+// trisection of the quadrants (Porphyry) takes their place, as chart.houses records. The
+// chart's frame holds the library's sidereal angle (ARMC) and the true obliquity.
 ChartResult ComputePreciseChart(const ChartInput& input);
 
 // The library's version and which of its ephemerides the charts use: its data files when they

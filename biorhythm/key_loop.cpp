@@ -44,9 +44,10 @@ void ShowChart(wingraph::Device& dev, const ProgramState& state) {
 }
 
 void SaveShownChart(const wingraph::Device& dev, ProgramState& state) {
-  if (state.screens.set.folder.empty()) return;
-  wingraph::SaveShownPage(dev, state.screens,
-                          fileset::NumberedName(kScreenFile, state.screens.saved + 1));
+  if (state.screens.files.set.folder.empty()) return;
+  const fileset::SeriesName stem = {kScreenFile.prefix, kScreenFile.digits};
+  vectordraw::CopyShownScreen(dev, state.screens,
+                              fileset::NumberedName(stem, state.screens.shown + 1));
 }
 
 void RunKeyLoop(wingraph::Device& dev, ProgramState& state) {

@@ -1,5 +1,7 @@
-// The biorhythm program's command line: its help text and --save.
+// The biorhythm program's command line: its help text, --save and --format.
 #include "biorhythm/options.h"
+
+#include "cmdline/save_formats.h"
 
 namespace biorhythm {
 
@@ -18,11 +20,16 @@ beyond the month is asked again.
 Options:
   --save=DIR         write each screen as a PNG when it is shown, into DIR (created when
                      missing): biorhythm-0001.png for the first, then one per day stepped to
+  --format=LIST      with --save, the kinds of file to write, a comma list of:
+                     png   each screen as a PNG (the default)
+                     svg   each screen as an SVG, named as the PNGs
+                     pdf   biorhythm.pdf: each screen on a page
   -h, --help         show this text and exit
   -V, --version      show the version and exit
 
-Example:
+Examples:
   biorhythm --save=biorhythms
+  biorhythm --save=biorhythms --format=pdf
 
 Keys in the window: left arrow one day on, right arrow one day back; Esc ends.
 )";
@@ -31,10 +38,18 @@ constexpr std::string_view kFailures[] = {cmdline::kNoWindow, cmdline::kAnswerFa
                                           cmdline::kSaveFileFailed};
 constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kSaveFolderRefused};
 
+// The chart as data is the natal chart's; these are screens only.
+constexpr cmdline::FormatWord kFormats[] = {cmdline::kPngFormat, cmdline::kSvgFormat,
+                                            cmdline::kPdfFormat};
+
 constexpr cmdline::OptionRow<BiorhythmOptions> kOptions[] = {
     {.name = "save",
      .value = cmdline::OptionValueKind::kOutputFolder,
      .folder = &BiorhythmOptions::saveDir},
+    {.name = "format",
+     .value = cmdline::OptionValueKind::kText,
+     .take = cmdline::TakeFormats<&BiorhythmOptions::formats, kFormats>,
+     .needs = "save"},
 };
 
 }  // namespace

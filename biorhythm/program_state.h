@@ -4,7 +4,7 @@
 #include <string>
 
 #include "biorhythm/month_table.h"
-#include "wingraph/screen_files.h"
+#include "vectordraw/screen_copies.h"
 
 namespace biorhythm {
 
@@ -14,7 +14,7 @@ struct ProgramState {
   Date current;
   bool done = false;
   MonthTable monthLength = kStartMonthLength;
-  wingraph::ScreenFiles screens;  // the --save folder and the screens written to it
+  vectordraw::ScreenCopies screens;  // the --save folder and the screens written to it
 };
 
 }  // namespace biorhythm

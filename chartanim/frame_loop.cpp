@@ -12,10 +12,12 @@ namespace {
 // `advance` moves the clock on.
 template <typename Clock, typename FrameInput, typename Advance>
 astrocore::ChartResult RunFrames(wingraph::Device& dev, Clock& clock, astrocore::ChartSource source,
-                                 FrameInput frameInput, Advance advance) {
+                                 const astrocore::ChartOptions& options, FrameInput frameInput,
+                                 Advance advance) {
   int page = 0;
   while (true) {
-    astrocore::ChartResult frame = astrocore::ComputeChosenChart(frameInput(clock), source);
+    astrocore::ChartResult frame =
+        astrocore::ComputeChosenChart(frameInput(clock), source, options);
     if (!astrocore::IsMade(frame)) return frame;
     // Draw on the page just hidden; the other one keeps showing the previous frame.
     wingraph::SetActivePage(dev, page);
@@ -31,14 +33,16 @@ astrocore::ChartResult RunFrames(wingraph::Device& dev, Clock& clock, astrocore:
 }  // namespace
 
 astrocore::ChartResult RunAnimation(wingraph::Device& dev, AnimationClock clock,
-                                    astrocore::ChartSource source) {
+                                    astrocore::ChartSource source,
+                                    const astrocore::ChartOptions& options) {
   return RunFrames(
-      dev, clock, source, [](const AnimationClock& c) { return c.input; }, AdvanceClock);
+      dev, clock, source, options, [](const AnimationClock& c) { return c.input; }, AdvanceClock);
 }
 
 astrocore::ChartResult RunAnimation(wingraph::Device& dev, ZoneClock clock,
-                                    astrocore::ChartSource source) {
-  return RunFrames(dev, clock, source, ZoneFrameInput, AdvanceZoneClock);
+                                    astrocore::ChartSource source,
+                                    const astrocore::ChartOptions& options) {
+  return RunFrames(dev, clock, source, options, ZoneFrameInput, AdvanceZoneClock);
 }
 
 }  // namespace chartanim

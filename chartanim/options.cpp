@@ -1,6 +1,8 @@
 // The animated chart program's command line: its help text, --precise, --utc-offset, --tz,
-// --place and --find-place.
+// --place, --find-place, --houses and --sidereal.
 #include "chartanim/options.h"
+
+#include <string>
 
 #include "chartplace/option_checks.h"
 #include "chartplace/version_note.h"
@@ -10,7 +12,8 @@ namespace chartanim {
 
 namespace {
 
-constexpr std::string_view kHelp =
+// The help up to the rows of --houses and --sidereal, which list every word (see Help).
+constexpr std::string_view kHelpHead =
     R"(Usage: chartanim [OPTION]...
 A chart wheel stepped through time: asks on the console for the date, the local time
 (OO.MM), the step in minutes and the place (longitude and latitude as GGG.MM, east and
@@ -37,7 +40,9 @@ Options:
                      --utc-offset gives one
   --find-place=TEXT  list the atlas places of that name (their coordinates, zone and offset
                      today) and exit
-  -h, --help         show this text and exit
+)";
+
+constexpr std::string_view kHelpTail = R"(  -h, --help         show this text and exit
   -V, --version      show the version and exit
 
 Examples:
@@ -57,15 +62,22 @@ using Option = cmdline::OptionRow<AnimationOptions>;
 constexpr Option kOptions[] = {
     cmdline::kPreciseOption<AnimationOptions>,   cmdline::kUtcOffsetOption<AnimationOptions>,
     cmdline::kTzOption<AnimationOptions>,        cmdline::kPlaceOption<AnimationOptions>,
-    cmdline::kFindPlaceOption<AnimationOptions>,
+    cmdline::kFindPlaceOption<AnimationOptions>, cmdline::kHousesOption<AnimationOptions>,
+    cmdline::kSiderealOption<AnimationOptions>,
 };
+
+std::string_view Help() {
+  static const std::string help =
+      std::string(kHelpHead) + cmdline::HouseAndZodiacHelp() + std::string(kHelpTail);
+  return help;
+}
 
 }  // namespace
 
 cmdline::CommandLine<AnimationOptions> ReadAnimationOptions(int argc, char* const argv[],
                                                             std::FILE* out, std::FILE* err) {
   const cmdline::ProgramText text{.program = kProgramName,
-                                  .help = kHelp,
+                                  .help = Help(),
                                   .headless = {.keysExample = "32,32,27"},
                                   .exitStatus = {kFailures, kWrongUse},
                                   .versionNote = chartplace::ChartVersionNote};

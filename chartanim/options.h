@@ -24,6 +24,9 @@ struct AnimationOptions {
   std::string placeQuery;                        // --place as typed; empty: none
   std::optional<chartplace::ChosenPlace> place;  // --place found in the atlas
   std::string findPlace;                         // --find-place: only list these places
+  // The house system (--houses) and the zodiac (--sidereal); by default the source's own
+  // Placidus cusps in the tropical zodiac.
+  astrocore::ChartOptions houseAndZodiac;
 };
 
 // Reads the command line: the options to run with, or the status to end with at once

@@ -11,6 +11,7 @@
 #include "chartanim/frame_loop.h"
 #include "chartplace/chart_zone.h"
 #include "chartplace/place_listing.h"
+#include "cmdline/house_zodiac_options.h"
 #include "cmdline/precise_note.h"
 #include "programrun/run_end.h"
 
@@ -61,13 +62,17 @@ int Animate(console::Console& con, wingraph::Device& dev, const Clock& clock,
             const astrocore::ChartInput& firstInput, const AnimationOptions& options,
             const std::string& zoneNote) {
   const astrocore::ChartSource source = options.chartSource;
+  const astrocore::ChartOptions& chartOptions = options.houseAndZodiac;
   // A typed date the chosen source cannot chart (beyond the ephemeris) ends before any
   // window opens, with that one line.
-  const astrocore::ChartResult first = astrocore::ComputeChosenChart(firstInput, source);
+  const astrocore::ChartResult first =
+      astrocore::ComputeChosenChart(firstInput, source, chartOptions);
   if (!astrocore::IsMade(first)) return ReportNoChart(con, first.message);
   if (!zoneNote.empty()) console::ReportError(con, kProgramName, zoneNote);
+  // The place stays through the animation, and so does a fall-back of its house system.
+  cmdline::ReportHouseFallBack(con.err, kProgramName, first.chart);
   if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
-  const astrocore::ChartResult last = RunAnimation(dev, clock, source);
+  const astrocore::ChartResult last = RunAnimation(dev, clock, source, chartOptions);
   if (!astrocore::IsMade(last)) {
     wingraph::CloseGraph(dev);
     return ReportNoChart(con, last.message);
@@ -87,6 +92,7 @@ int RunChartAnim(console::Console& con, wingraph::Device& dev, const AnimationOp
   if (options.chartSource == astrocore::ChartSource::kEphemeris) {
     cmdline::ReportPreciseNote(con.err, kProgramName);
   }
+  cmdline::PrepareChartOptions(options.houseAndZodiac);
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   const AnimationAnswers answers =
       ReadAnimationAnswers(con, options.place ? &*options.place : nullptr);

@@ -34,6 +34,13 @@ void ReportLine(std::FILE* err, std::string_view program, std::string_view messa
   std::fflush(err);
 }
 
+// Whether the charts ask the ephemeris library: precise charts, and the ayanamsa of a
+// sidereal zodiac.
+bool UsesEphemeris(const BatchSettings& settings) {
+  return settings.source == astrocore::ChartSource::kEphemeris ||
+         settings.houseAndZodiac.sidereal.has_value();
+}
+
 // Where the charts and the failed rows' lines go, in the table's order.
 struct Output {
   std::FILE* out;
@@ -82,13 +89,14 @@ void FinishOutput(Output& output) {
 // Everything a chunk is charted with.
 struct ChunkWork {
   const RowSources& sources;
+  bool usesEphemeris;  // each thread hands the ephemeris library its folders first
   OutputFormat format;
   std::string_view program;
 };
 
 // One job: each chunk charted as soon as it is read.
 void ChartInTurn(TableReader& reader, const ChunkWork& work, Output& output) {
-  if (work.sources.source == astrocore::ChartSource::kEphemeris) astrocore::PreparePreciseThread();
+  if (work.usesEphemeris) astrocore::PreparePreciseThread();
   WorkerState worker;
   RowChunk chunk;
   while (!reader.ended && !output.stopped) {
@@ -193,7 +201,7 @@ class Workers {
 
 // Several jobs: chunks read ahead and charted side by side, written in the order read.
 void ChartSideBySide(TableReader& reader, const ChunkWork& work, int jobs, Output& output) {
-  Workers workers(work, jobs, work.sources.source == astrocore::ChartSource::kEphemeris);
+  Workers workers(work, jobs, work.usesEphemeris);
   const std::size_t most = kChunksPerJob * static_cast<std::size_t>(jobs);
   std::vector<std::unique_ptr<RowChunk>> chunks;
   std::vector<RowChunk*> unused;
@@ -296,9 +304,15 @@ BatchOutcome RunBatch(const BatchSettings& settings, std::FILE* in, std::FILE* o
   // database's list of zones, the choice of ephemeris.
   const BatchAtlas atlas = LoadBatchAtlas();
   zones::IsKnownZone("UTC");
-  if (settings.source == astrocore::ChartSource::kEphemeris) astrocore::PreciseEphemerisName();
-  const RowSources sources{.columns = columns, .atlas = atlas, .source = settings.source};
-  const ChunkWork work{.sources = sources, .format = settings.format, .program = settings.program};
+  if (UsesEphemeris(settings)) astrocore::PreciseEphemerisName();
+  const RowSources sources{.columns = columns,
+                           .atlas = atlas,
+                           .source = settings.source,
+                           .houseAndZodiac = settings.houseAndZodiac};
+  const ChunkWork work{.sources = sources,
+                       .usesEphemeris = UsesEphemeris(settings),
+                       .format = settings.format,
+                       .program = settings.program};
   if (settings.jobs <= 1) {
     ChartInTurn(reader, work, output);
   } else {

@@ -20,6 +20,7 @@ inline constexpr int kMaxJobs = 256;
 struct BatchSettings {
   std::string_view program = "natalchart";  // the name before each line on the error stream
   astrocore::ChartSource source = astrocore::ChartSource::kMeanOrbits;
+  astrocore::ChartOptions houseAndZodiac = {};  // the house system and zodiac of every chart
   OutputFormat format = OutputFormat::kJson;
   int jobs = 1;  // workers, 1 to kMaxJobs; with 1 the rows are charted on the calling thread
   // The columns when the table has no header row of its own (a row that repeats them is

@@ -205,7 +205,8 @@ void MakeRowChart(const RowSources& sources, PlaceMemory& memory,
       !ReadZone(sources, fields, placeZone, input, row)) {
     return;
   }
-  astrocore::ChartResult made = astrocore::ComputeChosenChart(input, sources.source);
+  astrocore::ChartResult made =
+      astrocore::ComputeChosenChart(input, sources.source, sources.houseAndZodiac);
   if (!astrocore::IsMade(made)) {
     row.problem = std::move(made.message);
     return;

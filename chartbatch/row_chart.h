@@ -19,6 +19,7 @@ struct RowSources {
   const BatchColumns& columns;
   const BatchAtlas& atlas;
   astrocore::ChartSource source = astrocore::ChartSource::kMeanOrbits;
+  astrocore::ChartOptions houseAndZodiac = {};  // --houses and --sidereal
 };
 
 // A row's chart, kept by a worker from row to row to spare allocations.

@@ -6,6 +6,7 @@
 
 #include "chartdraw/date_caption.h"
 #include "chartdraw/glyphs.h"
+#include "chartdraw/variant_caption.h"
 
 namespace chartdraw {
 
@@ -97,6 +98,7 @@ void DrawGlyphWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart,
   }
   DrawBodyTable(dev, chart, style.bodyRow);
   DrawDateCaption(dev, chart.input, style.captionY);
+  DrawVariantCaption(dev, chart);
 }
 
 }  // namespace chartdraw

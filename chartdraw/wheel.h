@@ -43,8 +43,9 @@ struct WheelStyle {
 
 inline constexpr WheelStyle kGlyphWheelStyle{};
 
-// Rings, sign symbols, bodies, cusps, house numbers, the body table (light green) and the
-// caption.
+// Rings, sign symbols, bodies, cusps, house numbers, the body table (light green), the date
+// caption and, for a chart not of the default kind, the lines naming its house system and
+// zodiac (see DrawVariantCaption).
 void DrawGlyphWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart,
                     const WheelStyle& style);
 

@@ -85,6 +85,13 @@ class CompactWriter {
     used_ = static_cast<std::size_t>(rapidjson::internal::dtoa(value, Room(kNumberRoom)) - buffer_);
     return true;
   }
+  bool Bool(bool value) {
+    Prefix();
+    const std::string_view word = value ? "true" : "false";
+    std::memcpy(Room(word.size()), word.data(), word.size());
+    used_ += word.size();
+    return true;
+  }
   bool Null() {
     Prefix();
     constexpr std::string_view kNull = "null";
@@ -463,6 +470,43 @@ void Aspects(Writer& w, const astrocore::ChartRecord& chart) {
   w.EndArray();
 }
 
+// The house system asked for (null for the chart's own Placidus) and the one the cusps are
+// from, by their command-line words.
+template <typename Writer>
+void Houses(Writer& w, const astrocore::ChartHouses& houses) {
+  Key(w, "houses");
+  w.StartObject();
+  Key(w, "asked");
+  if (houses.asked) {
+    Text(w, astrocore::HouseSystemRow(*houses.asked).word);
+  } else {
+    w.Null();
+  }
+  Key(w, "used");
+  Text(w, astrocore::HouseSystemRow(houses.used).word);
+  Key(w, "fellBack");
+  w.Bool(houses.fellBack);
+  w.EndObject();
+}
+
+// The tropical zodiac, or the sidereal one with its ayanamsa's word and value.
+template <typename Writer>
+void Zodiac(Writer& w, const astrocore::ChartZodiac& zodiac) {
+  Key(w, "zodiac");
+  w.StartObject();
+  Key(w, "kind");
+  if (zodiac.ayanamsa) {
+    Text(w, kSiderealZodiac);
+    Key(w, "ayanamsa");
+    Text(w, astrocore::AyanamsaRow(*zodiac.ayanamsa).word);
+    Key(w, "degrees");
+    Number(w, zodiac.ayanamsaDegrees);
+  } else {
+    Text(w, kTropicalZodiac);
+  }
+  w.EndObject();
+}
+
 template <typename Writer>
 void Chart(Writer& w, const astrocore::ChartRecord& chart, const ChartFacts& facts,
            std::span<const PassedColumn> columns) {
@@ -483,9 +527,11 @@ void Chart(Writer& w, const astrocore::ChartRecord& chart, const ChartFacts& fac
   Input(w, chart, facts);
   const astrocore::ChartTime time = astrocore::ComputeChartTime(chart.input);
   Key(w, "julianDayUt");
-  Number(w, time.dayNumber - 0.5 + time.universalTime / 24);
+  Number(w, astrocore::ChartJulianDay(time));
   Key(w, "siderealTime");
   Number(w, chart.siderealTime);
+  Houses(w, chart.houses);
+  Zodiac(w, chart.zodiac);
   Bodies(w, chart);
   Cusps(w, chart);
   Aspects(w, chart);

@@ -1,7 +1,7 @@
 // A chart as JSON, the form other programs read: the input (date, local time, place, zone and
-// offset used, mode), the Julian day, the sidereal time, the fifteen bodies, the twelve cusps
-// and the aspects, each value as the chart computed it, with the degrees, minutes and seconds
-// the report prints. The schema is in docs/chart-json.md.
+// offset used, mode), the Julian day, the sidereal time, the house system and the zodiac, the
+// fifteen bodies, the twelve cusps and the aspects, each value as the chart computed it, with
+// the degrees, minutes and seconds the report prints. The schema is in docs/chart-json.md.
 #pragma once
 
 #include <array>
@@ -23,6 +23,10 @@ inline constexpr std::array<std::string_view, astrocore::kBodyCount + 1> kBodyKe
     "",          "sun",    "moon",       "mercury",        "venus", "mars",
     "jupiter",   "saturn", "uranus",     "neptune",        "pluto", "ascendant",
     "midheaven", "vertex", "lunar-node", "part-of-fortune"};
+
+// The words of "zodiac.kind".
+inline constexpr std::string_view kTropicalZodiac = "tropical";
+inline constexpr std::string_view kSiderealZodiac = "sidereal";
 
 // What the chart record does not hold about how it was made.
 struct ChartFacts {

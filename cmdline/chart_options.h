@@ -1,13 +1,14 @@
 // The options both chart programs take, natalchart and chartanim, as rows of their option
 // tables: each is named and read here once, for any options record with the fields the row
-// keeps it in (chartSource, zoneDifference, zoneName, placeQuery, findPlace). Zone names and
-// places are looked up by the programs' check of the whole line.
+// keeps it in (chartSource, zoneDifference, zoneName, placeQuery, findPlace, houseAndZodiac).
+// Zone names and places are looked up by the programs' check of the whole line.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "astrocore/chart_source.h"
+#include "cmdline/house_zodiac_options.h"
 #include "cmdline/option_table.h"
 #include "cmdline/zone_option.h"
 
@@ -65,5 +66,17 @@ template <typename Options>
 inline constexpr OptionRow<Options> kFindPlaceOption{.name = "find-place",
                                                      .value = OptionValueKind::kText,
                                                      .take = TakePlaceName<&Options::findPlace>};
+
+// --houses=SYSTEM: the cusps of another house system.
+template <typename Options>
+inline constexpr OptionRow<Options> kHousesOption{.name = "houses",
+                                                  .value = OptionValueKind::kText,
+                                                  .take = TakeHouses<&Options::houseAndZodiac>};
+
+// --sidereal=AYANAMSA: every longitude in a sidereal zodiac.
+template <typename Options>
+inline constexpr OptionRow<Options> kSiderealOption{.name = "sidereal",
+                                                    .value = OptionValueKind::kText,
+                                                    .take = TakeSidereal<&Options::houseAndZodiac>};
 
 }  // namespace cmdline

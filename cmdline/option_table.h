@@ -33,6 +33,8 @@ struct OptionRow {
   bool (*take)(std::string_view value, Options& options, std::string& problem) = nullptr;
   // kOutputFolder: where the folder is kept in `options`.
   std::string Options::*folder = nullptr;
+  // Another option (its name) without which this one means nothing: --format needs --save.
+  std::string_view needs = {};
 };
 
 // The command line read: the options to run with, or the status to end with at once.
@@ -51,10 +53,21 @@ using WholeLineCheck = int (*)(Options& options, std::string_view program, std::
 void ReportOptionProblem(std::FILE* err, std::string_view program, std::string_view option,
                          std::string_view problem);
 
+// Whether an option of that name is among those given.
+template <typename Options>
+bool OptionGiven(const Arguments& arguments, std::span<const OptionRow<Options>> rows,
+                 std::string_view name) {
+  for (const OptionValue& given : arguments.options) {
+    if (rows[given.known].name == name) return true;
+  }
+  return false;
+}
+
 // Reads argv against the table, starting from a default Options: ParseArguments, then each
-// option's take in the order given, then the check of the whole line when there is one, then
-// every output folder made ready (so a wrong option anywhere on the line leaves no folder
-// behind). --help and --version end with status 0, a wrong option or value or a folder that
+// option's take in the order given, then whether each option's `needs` was given too, then
+// the check of the whole line when there is one, then every output folder made ready (so a
+// wrong option anywhere on the line leaves no folder behind). --help and --version end with
+// status 0, a wrong option or value, an option without the one it needs or a folder that
 // cannot take files with kExitUsage after one line on `err`, a failed check with its status.
 template <typename Options>
 CommandLine<Options> ReadCommandLine(int argc, char* const argv[], const ProgramText& text,
@@ -78,6 +91,12 @@ CommandLine<Options> ReadCommandLine(int argc, char* const argv[], const Program
       ReportOptionProblem(err, text.program, row.name, problem);
       return {std::nullopt, kExitUsage};
     }
+  }
+  for (const OptionValue& given : arguments.options) {
+    const OptionRow<Options>& row = rows[given.known];
+    if (row.needs.empty() || OptionGiven(arguments, rows, row.needs)) continue;
+    ReportOptionProblem(err, text.program, row.name, "needs --" + std::string(row.needs));
+    return {std::nullopt, kExitUsage};
   }
   if (check != nullptr) {
     if (const int status = check(options, text.program, err); status != 0) {

@@ -256,12 +256,16 @@ std::FILE* BeginFile(FileSet& set, std::string_view name) {
     Fail(set, name, error);
     return nullptr;
   }
-  set.pending.push_back({std::string(name), std::move(temporary)});
+  set.pending.push_back({std::string(name), std::move(temporary), file});
   return file;
 }
 
 bool EndFile(FileSet& set, std::FILE* file, bool written, int writeErrno) {
   if (file == nullptr) return false;
+  const auto entry = std::find_if(set.pending.begin(), set.pending.end(),
+                                  [&](const PendingFile& f) { return f.stream == file; });
+  if (entry == set.pending.end()) return false;  // not the set's, or ended already
+  entry->stream = nullptr;
   int error = written ? 0 : (writeErrno != 0 ? writeErrno : EIO);
   if (error == 0 && std::fflush(file) != 0) error = errno;
   if (error == 0 && std::ferror(file) != 0) error = EIO;
@@ -269,8 +273,8 @@ bool EndFile(FileSet& set, std::FILE* file, bool written, int writeErrno) {
   if (error == 0 && fsync(fileno(file)) != 0) error = errno;
   if (std::fclose(file) != 0 && error == 0) error = errno;
   if (error == 0) return true;
-  const PendingFile failed = set.pending.back();
-  set.pending.pop_back();
+  const PendingFile failed = *entry;
+  set.pending.erase(entry);
   {
     std::lock_guard<std::mutex> hold(Registry().lock);
     RemoveTemporary(failed.temporary);
@@ -281,6 +285,10 @@ bool EndFile(FileSet& set, std::FILE* file, bool written, int writeErrno) {
 
 bool CommitFiles(FileSet& set) {
   if (set.folder.empty()) return true;
+  // A file never ended may be unfinished: it fails the set rather than go in half written.
+  for (const PendingFile& file : set.pending) {
+    if (file.stream != nullptr) Fail(set, file.name, EIO);
+  }
   if (!set.failure.empty() || set.pending.empty()) {
     DiscardFiles(set);
     return set.failure.empty();
@@ -300,6 +308,10 @@ bool CommitFiles(FileSet& set) {
 
 void DiscardFiles(FileSet& set) {
   if (set.pending.empty()) return;
+  for (PendingFile& file : set.pending) {
+    if (file.stream != nullptr) std::fclose(file.stream);
+    file.stream = nullptr;
+  }
   std::lock_guard<std::mutex> hold(Registry().lock);
   for (const PendingFile& file : set.pending) RemoveTemporary(file.temporary);
   set.pending.clear();

@@ -29,8 +29,9 @@ bool InSeries(std::span<const SeriesName> series, std::string_view name);
 std::string NumberedName(const SeriesName& kind, int number);
 
 struct PendingFile {
-  std::string name;       // the file's name in the folder
-  std::string temporary;  // the path it is written under until the commit
+  std::string name;             // the file's name in the folder
+  std::string temporary;        // the path it is written under until the commit
+  std::FILE* stream = nullptr;  // open for writing until EndFile; the set closes it if dropped
 };
 
 // A set of files on its way into a folder. It owns its temporaries: a set that ends without
@@ -61,20 +62,23 @@ FileSet MakeFileSet(std::string folder, std::span<const SeriesName> series);
 // one: a set that failed takes no more files).
 std::FILE* BeginFile(FileSet& set, std::string_view name);
 
-// Finishes the file BeginFile returned last: flushes it to the disk and closes it. `written`
-// is false when its writer met an error, `writeErrno` then says which (0 when unknown).
-// False, with the set's failure naming the file and the reason and the temporary removed,
-// when anything failed.
+// Finishes a file BeginFile returned (several may be open at once: a document built over
+// the whole run beside the screens written one by one): flushes it to the disk and closes
+// it. `written` is false when its writer met an error, `writeErrno` then says which (0 when
+// unknown). False, with the set's failure naming the file and the reason and the temporary
+// removed, when anything failed.
 bool EndFile(FileSet& set, std::FILE* file, bool written, int writeErrno = 0);
 
 // Renames every pending file into place, then removes the files of the series the set does
 // not hold, all under a lock on the folder, so that of two runs committing at once one set
-// comes out whole; an interruption waits until the commit is done. A name taken by a folder
-// fails the set before anything is renamed. False with the failure set when the set failed
-// (earlier or here); the folder then keeps what it held and no temporary is left.
+// comes out whole; an interruption waits until the commit is done. A name taken by a folder,
+// or a file not yet ended (it may be half written), fails the set before anything is
+// renamed. False with the failure set when the set failed (earlier or here); the folder then
+// keeps what it held and no temporary is left.
 bool CommitFiles(FileSet& set);
 
-// Removes every pending temporary; the folder keeps what it held before the run.
+// Closes the files still open and removes every pending temporary; the folder keeps what it
+// held before the run.
 void DiscardFiles(FileSet& set);
 
 // Makes a run that saves end cleanly whatever ends it (an exit from anywhere, such as the

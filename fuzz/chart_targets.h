@@ -36,8 +36,21 @@ inline void RequireUsualRecord(const astrocore::ChartRecord& chart) {
   }
 }
 
+// A chart, or no chart and one line saying why.
+inline void RequireChartOrReason(const astrocore::ChartResult& result) {
+  if (astrocore::IsMade(result)) {
+    Require(result.message.empty(), "a chart comes without a reason");
+    RequireUsualRecord(result.chart);
+  } else {
+    Require(!result.message.empty(), "no chart says why");
+    Require(result.message.find('\n') == std::string::npos, "the reason is one line");
+  }
+}
+
 // Seven doubles of any bit pattern (missing bytes are zero). The mean orbits always give a
 // record of the usual form; the ephemeris gives one too, or no chart and one line saying why.
+// Two more bytes, when there are, choose a house system and an ayanamsa (or none) to draw
+// both charts with again.
 inline void FuzzComputeChart(const std::uint8_t* data, std::size_t size) {
   double values[7] = {};
   std::memcpy(values, data, std::min(size, sizeof values));
@@ -47,15 +60,18 @@ inline void FuzzComputeChart(const std::uint8_t* data, std::size_t size) {
       astrocore::ComputeChosenChart(input, astrocore::ChartSource::kMeanOrbits);
   Require(astrocore::IsMade(mean), "the mean orbits always give a chart");
   RequireUsualRecord(mean.chart);
+  RequireChartOrReason(astrocore::ComputeChosenChart(input, astrocore::ChartSource::kEphemeris));
 
-  const astrocore::ChartResult precise =
-      astrocore::ComputeChosenChart(input, astrocore::ChartSource::kEphemeris);
-  if (astrocore::IsMade(precise)) {
-    Require(precise.message.empty(), "a chart comes without a reason");
-    RequireUsualRecord(precise.chart);
-  } else {
-    Require(!precise.message.empty(), "no chart says why");
-    Require(precise.message.find('\n') == std::string::npos, "the reason is one line");
+  if (size < sizeof values + 2) return;
+  const std::uint8_t houses = data[sizeof values];
+  const std::uint8_t zodiac = data[sizeof values + 1];
+  astrocore::ChartOptions options;
+  options.houses = astrocore::kHouseSystems[houses % astrocore::kHouseSystems.size()].system;
+  if (zodiac < astrocore::kAyanamsas.size())
+    options.sidereal = astrocore::kAyanamsas[zodiac].ayanamsa;
+  for (astrocore::ChartSource source :
+       {astrocore::ChartSource::kMeanOrbits, astrocore::ChartSource::kEphemeris}) {
+    RequireChartOrReason(astrocore::ComputeChosenChart(input, source, options));
   }
 }
 

@@ -11,6 +11,8 @@
 //   chart_targets.h    compute_chart
 //   settings_targets.h key_script, driver_name, escape_bytes
 //   place_targets.h    zone_place_names, chart_zones
+//   format_targets.h   save_formats
+//   data_targets.h     chart_json, csv_rows
 // and below, the table of targets by name (the names of the build's fuzz_<name> programs and
 // of the corpus folders).
 #pragma once
@@ -23,6 +25,8 @@
 
 #include "fuzz/chart_targets.h"
 #include "fuzz/console_targets.h"
+#include "fuzz/data_targets.h"
+#include "fuzz/format_targets.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/place_targets.h"
 #include "fuzz/program_targets.h"
@@ -48,6 +52,9 @@ inline constexpr Target kTargets[] = {
     {"escape_bytes", FuzzEscapeBytes},
     {"zone_place_names", FuzzZoneAndPlaceNames},
     {"chart_zones", FuzzChartZones},
+    {"save_formats", FuzzSaveFormats},
+    {"chart_json", FuzzChartJson},
+    {"csv_rows", FuzzCsvRows},
 };
 
 // The target of that name; aborts when there is none, so a misnamed build fails at once.

@@ -12,6 +12,7 @@
 
 #include "chartbatch/batch_header.h"
 #include "chartbatch/batch_run.h"
+#include "cmdline/house_zodiac_options.h"
 #include "cmdline/precise_note.h"
 #include "natalchart/batch_options.h"
 #include "textcore/escaped_bytes.h"
@@ -38,6 +39,7 @@ int RunNatalBatch(const NatalOptions& options, std::FILE* in, std::FILE* out, st
   if (options.chartSource == astrocore::ChartSource::kEphemeris) {
     cmdline::ReportPreciseNote(err, kProgramName);
   }
+  cmdline::PrepareChartOptions(options.houseAndZodiac);
   const bool fromInput = options.batchFile == kStandardInput;
   std::FILE* table = fromInput ? in : std::fopen(options.batchFile.c_str(), "rb");
   if (table == nullptr) {
@@ -51,6 +53,7 @@ int RunNatalBatch(const NatalOptions& options, std::FILE* in, std::FILE* out, st
   }
   chartbatch::BatchSettings settings{.program = kProgramName,
                                      .source = options.chartSource,
+                                     .houseAndZodiac = options.houseAndZodiac,
                                      .format = options.batchFormat,
                                      .jobs = options.jobs > 0 ? options.jobs : ProcessorCount(),
                                      .header = options.header.empty()

@@ -56,9 +56,10 @@ bool TakeJobs(std::string_view value, NatalOptions& options, std::string& proble
   return true;
 }
 
-// Kept as given: which kinds it may name depends on the options beside it.
-bool TakeFormat(std::string_view value, NatalOptions& options, std::string& problem) {
-  return cmdline::TakeName(value, options.format, problem, "wants json or csv");
+// Kept as given: which kinds it may name depends on --save or --batch beside it.
+bool TakeFormat(std::string_view value, NatalOptions& options, std::string& /*problem*/) {
+  options.format = std::string(value);
+  return true;
 }
 
 bool TakeHeader(std::string_view value, NatalOptions& options, std::string& problem) {
@@ -79,7 +80,6 @@ bool ReadBatchFormat(std::string_view value, OutputFormat& format, std::string& 
 int CheckBatchOptions(NatalOptions& options, std::string_view program, std::FILE* err) {
   const bool batch = !options.batchFile.empty();
   const std::pair<std::string_view, bool> batchOnly[] = {{"jobs", options.jobs != 0},
-                                                         {"format", !options.format.empty()},
                                                          {"header", !options.header.empty()}};
   for (const auto& [name, given] : batchOnly) {
     if (!given || batch) continue;
@@ -96,7 +96,7 @@ int CheckBatchOptions(NatalOptions& options, std::string_view program, std::FILE
     return cmdline::kExitUsage;
   }
   std::string problem;
-  if (!options.format.empty() && !ReadBatchFormat(options.format, options.batchFormat, problem)) {
+  if (options.format && !ReadBatchFormat(*options.format, options.batchFormat, problem)) {
     cmdline::ReportOptionProblem(err, program, "format", problem);
     return cmdline::kExitUsage;
   }

@@ -22,7 +22,8 @@ bool ReadBatchFormat(std::string_view value, chartbatch::OutputFormat& format,
                      std::string& problem);
 
 // The rows' takes: the table's file; the number of jobs, 1 to chartbatch::kMaxJobs; --format
-// and --header as given, read by CheckBatchOptions once the options beside them are known.
+// and --header as given, read once the options beside them are known (--format serves
+// --save too).
 bool TakeBatchFile(std::string_view value, NatalOptions& options, std::string& problem);
 bool TakeJobs(std::string_view value, NatalOptions& options, std::string& problem);
 bool TakeFormat(std::string_view value, NatalOptions& options, std::string& problem);
@@ -38,9 +39,10 @@ inline constexpr cmdline::OptionRow<NatalOptions> kFormatOption{
 inline constexpr cmdline::OptionRow<NatalOptions> kHeaderOption{
     .name = "header", .value = cmdline::OptionValueKind::kText, .take = TakeHeader};
 
-// Once the whole line is read: --jobs, --format and --header only with --batch, --batch
-// without the options that give a single chart's place, zone or files; --format's kind and
-// --header's columns read. 0 to go on, else the status to end with, its line on `err`.
+// Once the whole line is read: --jobs and --header only with --batch, --batch without the
+// options that give a single chart's place, zone or files; with --batch, --format's kind
+// (json or csv) and --header's columns read. 0 to go on, else the status to end with, its
+// line on `err`.
 int CheckBatchOptions(NatalOptions& options, std::string_view program, std::FILE* err);
 
 }  // namespace natalchart

@@ -1,17 +1,21 @@
 // The natal chart program's command line: its help text, --precise, --utc-offset, --tz,
-// --place, --find-place, --save and the batch's options.
+// --place, --find-place, --houses, --sidereal, --save, --format and the batch's options.
 #include "natalchart/options.h"
+
+#include <string>
 
 #include "chartplace/option_checks.h"
 #include "chartplace/version_note.h"
 #include "cmdline/chart_options.h"
+#include "cmdline/save_formats.h"
 #include "natalchart/batch_options.h"
 
 namespace natalchart {
 
 namespace {
 
-constexpr std::string_view kHelp =
+// The help up to the rows of --houses and --sidereal, which list every word (see Help).
+constexpr std::string_view kHelpHead =
     R"(Usage: natalchart [OPTION]...
 A birth chart: asks on the console for the date, the local time and the place, prints the
 report (sidereal time, bodies with sign, degrees and motion, house cusps, aspects), then
@@ -38,16 +42,24 @@ Options:
                      its zone unless --tz or --utc-offset gives one
   --find-place=TEXT  list the atlas places of that name (their coordinates, zone and offset
                      today) and exit
-  --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
+)";
+
+constexpr std::string_view kHelpTail =
+    R"(  --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
                      to natalchart-4-angles.png) and the report as UTF-8 text
                      (natalchart-report.txt) into DIR, created when missing
+  --format=LIST      with --save, the kinds of file besides the report, a comma list of:
+                     png   each screen as a PNG (the default)
+                     svg   each screen as an SVG, named as the PNGs
+                     pdf   natalchart.pdf: the report, then each screen on a page
+                     json  natalchart.json: the chart as data
+                     with --batch, one kind: json (the default) or csv, one row per chart:
+                     the columns passed through, then the longitudes of sun to
+                     part-of-fortune and of cusp1 to cusp12
   --batch=FILE       chart every row of a CSV table (FILE, or - for standard input) with no
                      questions and no window: one JSON line per chart on standard output,
                      in the table's order (see Batches below)
   --jobs=N           with --batch: charts made side by side (default: one per processor)
-  --format=KIND      with --batch: json (the default) or csv, one row per chart: the columns
-                     passed through, then the longitudes of sun to part-of-fortune and of
-                     cusp1 to cusp12
   --header=NAMES     with --batch: the table's columns, separated by commas, for rows that
                      come without their header line (a line repeating them is passed over)
   -h, --help         show this text and exit
@@ -62,12 +74,13 @@ a row takes the legal time of its place's zone, or of the zone of the atlas plac
 to its coordinates (as --tz=auto, not the longitude's zone of the questions); of an hour
 that came twice, the first. Every other column (id, name, ...) is passed through to its
 chart. A row that cannot be charted is one line on standard error with its line number;
-the other rows are still written. --precise applies to every row.
+the other rows are still written. --precise, --houses and --sidereal apply to every row.
 
 Examples:
   natalchart --place=Bucuresti --save=charts/ana
   natalchart --tz=Europe/Bucharest
   natalchart --find-place=Paris
+  natalchart --save=charts/ana --format=pdf,json
   natalchart --batch=births.csv --format=csv > charts.csv
 
 Keys in the window: any key shows the next screen; an arrow or function key counts as two.
@@ -86,6 +99,9 @@ constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kPlace
                                           cmdline::kSaveFolderRefused,
                                           "a batch header without the columns it needs"};
 
+constexpr cmdline::FormatWord kFormats[] = {cmdline::kPngFormat, cmdline::kSvgFormat,
+                                            cmdline::kPdfFormat, cmdline::kJsonFormat};
+
 using Option = cmdline::OptionRow<NatalOptions>;
 constexpr Option kOptions[] = {
     cmdline::kPreciseOption<NatalOptions>,
@@ -93,19 +109,45 @@ constexpr Option kOptions[] = {
     cmdline::kTzOption<NatalOptions>,
     cmdline::kPlaceOption<NatalOptions>,
     cmdline::kFindPlaceOption<NatalOptions>,
+    cmdline::kHousesOption<NatalOptions>,
+    cmdline::kSiderealOption<NatalOptions>,
     {.name = "save",
      .value = cmdline::OptionValueKind::kOutputFolder,
      .folder = &NatalOptions::saveDir},
+    kFormatOption,
     kBatchOption,
     kJobsOption,
-    kFormatOption,
     kHeaderOption,
 };
 
-// The batch's options first: with --batch the place and zone options are refused, not
-// looked up.
+// --format without --batch: the kinds of --save's files.
+int CheckSaveFormats(NatalOptions& options, std::string_view program, std::FILE* err) {
+  if (!options.format || !options.batchFile.empty()) return 0;
+  std::string problem;
+  if (*options.format == "csv") {
+    problem = "needs --batch";
+  } else if (cmdline::TakeSaveFormats(*options.format, kFormats, options.formats, problem) &&
+             options.saveDir.empty()) {
+    problem = "needs --save";
+  }
+  if (problem.empty()) return 0;
+  cmdline::ReportOptionProblem(err, program, "format", problem);
+  return cmdline::kExitUsage;
+}
+
+std::string_view Help() {
+  static const std::string help =
+      std::string(kHelpHead) + cmdline::HouseAndZodiacHelp() + std::string(kHelpTail);
+  return help;
+}
+
+// --format's kinds read once the options beside it are known; the batch's options before the
+// place and zone options, which with --batch are refused, not looked up.
 int CheckWholeLine(NatalOptions& options, std::string_view program, std::FILE* err) {
   if (const int status = CheckBatchOptions(options, program, err); status != 0) return status;
+  if (const int status = CheckSaveFormats(options, program, err); status != 0) {
+    return status;
+  }
   return chartplace::CheckPlaceAndZoneOptions<NatalOptions>(options, program, err);
 }
 
@@ -114,7 +156,7 @@ int CheckWholeLine(NatalOptions& options, std::string_view program, std::FILE* e
 cmdline::CommandLine<NatalOptions> ReadNatalOptions(int argc, char* const argv[], std::FILE* out,
                                                     std::FILE* err) {
   const cmdline::ProgramText text{.program = kProgramName,
-                                  .help = kHelp,
+                                  .help = Help(),
                                   .headless = {.keysExample = "32,32,0,75"},
                                   .exitStatus = {kFailures, kWrongUse},
                                   .versionNote = chartplace::ChartVersionNote};

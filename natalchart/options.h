@@ -10,6 +10,7 @@
 #include "chartbatch/batch_output.h"
 #include "chartplace/place_option.h"
 #include "cmdline/option_table.h"
+#include "cmdline/save_formats.h"
 
 namespace natalchart {
 
@@ -25,12 +26,17 @@ struct NatalOptions {
   std::string placeQuery;                        // --place as typed; empty: none
   std::optional<chartplace::ChosenPlace> place;  // --place found in the atlas
   std::string findPlace;                         // --find-place: only list these places
-  std::string saveDir;  // where the screens and the report are written; empty: nowhere
+  // The house system (--houses) and the zodiac (--sidereal); by default the source's own
+  // Placidus cusps in the tropical zodiac.
+  astrocore::ChartOptions houseAndZodiac;
+  std::string saveDir;           // where the screens and the report are written; empty: nowhere
+  cmdline::SaveFormats formats;  // the kinds of file written besides the report (--format)
+  // --format as given: its kinds depend on --save or --batch beside it; empty: not given.
+  std::optional<std::string> format;
   // --batch: chart every row of this CSV table ("-": standard input) instead of asking;
   // empty: the dialogue.
   std::string batchFile;
   int jobs = 0;        // --jobs: rows charted side by side; 0: one per processor
-  std::string format;  // --format as given
   std::string header;  // --header as given: the table's columns when it has no header row
   chartbatch::OutputFormat batchFormat = chartbatch::OutputFormat::kJson;  // from --format
 };

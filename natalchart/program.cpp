@@ -9,6 +9,7 @@
 #include "chartplace/chart_zone.h"
 #include "chartplace/place_listing.h"
 #include "chartquestions/chart_questions.h"
+#include "cmdline/house_zodiac_options.h"
 #include "cmdline/precise_note.h"
 #include "natalchart/batch.h"
 #include "natalchart/grid_screens.h"
@@ -35,19 +36,18 @@ void WriteHeading(console::Console& con) {
                      std::string(29, ' ') + "- ptr. data 1900 - 1919 se adaugă 13 zile."_cp437);
 }
 
-// The four screens in the order shown; the file names keep that order when sorted.
+// The four screens in the order shown; the file names (this, then .png or .svg) keep that
+// order when sorted.
 struct ChartScreen {
-  std::string_view fileName;
+  std::string_view fileStem;
   void (*draw)(wingraph::Device& dev, const astrocore::ChartRecord& chart);
 };
 constexpr std::array<ChartScreen, 4> kChartScreens = {{
-    {"natalchart-1-names.png", DrawNameWheel},
-    {"natalchart-2-symbols.png", DrawGlyphWheel},
-    {"natalchart-3-distances.png", DrawDistanceGrid},
-    {"natalchart-4-angles.png", DrawAspectAngleGrid},
+    {"natalchart-1-names", DrawNameWheel},
+    {"natalchart-2-symbols", DrawGlyphWheel},
+    {"natalchart-3-distances", DrawDistanceGrid},
+    {"natalchart-4-angles", DrawAspectAngleGrid},
 }};
-
-constexpr std::string_view kReportFileName = "natalchart-report.txt";
 
 // How the note on a longitude zone that the legal time contradicts names that zone.
 constexpr chartplace::DefaultZoneWords kLongitudeZoneWords = {.before = "",
@@ -92,17 +92,18 @@ ChartAnswers ReadChartInput(console::Console& con, const NatalOptions& options) 
   const chartplace::ChartZone zone = DecideNatalZone(con, options, input);
   input.zoneDifference = zone.zoneDifference;
   answers.zoneLine = zone.line;
+  answers.zoneName = zone.zone;
   answers.zoneNote = zone.note;
   answers.failed = !WriteZone(con, zone);
   return answers;
 }
 
 void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart,
-                      wingraph::ScreenFiles& files) {
+                      vectordraw::ScreenCopies& files) {
   for (std::size_t i = 0; i < kChartScreens.size(); ++i) {
     if (i > 0) wingraph::ClearDevice(dev);
     kChartScreens[i].draw(dev, chart);
-    wingraph::SaveShownPage(dev, files, kChartScreens[i].fileName);
+    vectordraw::CopyShownScreen(dev, files, kChartScreens[i].fileStem);
     wingraph::ReadKey(dev);
   }
 }
@@ -118,11 +119,13 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
   if (options.chartSource == astrocore::ChartSource::kEphemeris) {
     cmdline::ReportPreciseNote(con.err, kProgramName);
   }
+  cmdline::PrepareChartOptions(options.houseAndZodiac);
   if (!wingraph::PrepareGraphFor(kProgramName)) return 1;  // before any question is asked
   const ChartAnswers answers = ReadChartInput(con, options);
   if (console::InputEndedOnTerminal(con) || answers.failed) return 1;
   const astrocore::ChartInput& input = answers.input;
-  const astrocore::ChartResult made = astrocore::ComputeChosenChart(input, options.chartSource);
+  const astrocore::ChartResult made =
+      astrocore::ComputeChosenChart(input, options.chartSource, options.houseAndZodiac);
   if (!astrocore::IsMade(made)) {
     // The questions are answered but there is no chart: no report and no window.
     console::ReportError(con, kProgramName, made.message);
@@ -134,18 +137,17 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
     console::ReportError(con, kProgramName, answers.zoneNote);
   }
   const astrocore::ChartRecord& chart = made.chart;
+  cmdline::ReportHouseFallBack(con.err, kProgramName, chart);
   PrintReport(con, chart);
   console::Flush(con);
 
   // Nothing shows in the folder until the run has ended well; an early return drops the set.
-  wingraph::ScreenFiles files{fileset::MakeFileSet(options.saveDir, kSavedFiles)};
-  if (!options.saveDir.empty()) {
-    WriteReportFile(files.set, kReportFileName, chart, answers.zoneLine);
-  }
+  vectordraw::ScreenCopies files = BeginSavedChart(dev, options, answers, chart);
 
   if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
   ShowChartScreens(dev, chart, files);
-  return programrun::EndRun(con, dev, kProgramName, files.set);
+  vectordraw::EndDocument(files);
+  return programrun::EndRun(con, dev, kProgramName, files.files.set);
 }
 
 }  // namespace natalchart

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "astrocore/aspects.h"
+#include "chartdraw/house_system_names.h"
 #include "chartdraw/sign_names.h"
 #include "textcore/cp437_literal.h"
 #include "textcore/number_format.h"
@@ -16,6 +17,40 @@ namespace {
 
 void WriteLongitude(console::Console& con, std::string_view label, double lon) {
   console::WriteLine(con, LongitudeText(label, chartdraw::SplitLongitude(lon)));
+}
+
+using textcore::literals::operator""_cp437;
+
+// "Zodiac sideral: Lahiri, ayanamsa 23° 34` 32"" (rounded to the second) for a sidereal
+// chart; nothing for a tropical one.
+void WriteZodiacLine(console::Console& con, const astrocore::ChartRecord& chart) {
+  if (!chart.zodiac.ayanamsa) return;
+  const double seconds = std::round(chart.zodiac.ayanamsaDegrees * 3600);
+  std::string line = "Zodiac sideral: ";
+  line += astrocore::AyanamsaRow(*chart.zodiac.ayanamsa).name;
+  line += ", ayanamsa";
+  line += textcore::FormatReal(std::trunc(seconds / 3600), 3, 0);
+  line += textcore::kDegreeSign;
+  line += textcore::FormatReal(std::fmod(std::trunc(seconds / 60), 60), 3, 0);
+  line += '`';
+  line += textcore::FormatReal(std::fmod(seconds, 60), 3, 0);
+  line += '"';
+  console::WriteLine(con, line);
+}
+
+// "Sistem de case: Koch" when a system other than Placidus gives the cusps, and why when it
+// takes the place of the one asked for; nothing for the chart's own Placidus cusps.
+void WriteHouseSystemLine(console::Console& con, const astrocore::ChartRecord& chart) {
+  const astrocore::ChartHouses& houses = chart.houses;
+  if (!houses.asked || houses.used == astrocore::HouseSystem::kPlacidus) return;
+  std::string line = "Sistem de case: ";
+  line += chartdraw::HouseSystemName(houses.used);
+  if (houses.fellBack) {
+    line += " (";
+    line += chartdraw::HouseSystemName(*houses.asked);
+    line += " nu are răspuns la această latitudine)"_cp437;
+  }
+  console::WriteLine(con, line);
 }
 
 }  // namespace
@@ -40,6 +75,7 @@ void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   using astrocore::BodyName;
   console::WriteLine(con, "---------------------------");
   console::WriteLine(con, "TIMPUL SIDERAL:" + textcore::FormatReal(chart.siderealTime, 3, 5));
+  WriteZodiacLine(con, chart);
 
   console::WriteLine(con, "-PLANETELE--------------------------");
   std::string label;
@@ -51,6 +87,7 @@ void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   }
 
   console::WriteLine(con, "-CASELE-----------------------------");
+  WriteHouseSystemLine(con, chart);
   for (int i = 1; i <= astrocore::kHouseCount; ++i) {
     const double v = std::trunc(chart.houseCusp[i] * 10000 + 0.5) / 10000;
     WriteLongitude(con, "Casa " + std::to_string(i), v);
@@ -73,14 +110,19 @@ void PrintReport(console::Console& con, const astrocore::ChartRecord& chart) {
   console::WriteLine(con, "-GATA-----------------------------");
 }
 
+void PrintSavedReport(console::Console& con, const astrocore::ChartRecord& chart,
+                      std::string_view heading) {
+  con.utf8Output = true;  // the degree signs and the rest of the code page as UTF-8
+  if (!heading.empty()) console::WriteLine(con, heading);
+  PrintReport(con, chart);
+}
+
 bool WriteReportFile(fileset::FileSet& files, std::string_view name,
                      const astrocore::ChartRecord& chart, std::string_view heading) {
   std::FILE* file = fileset::BeginFile(files, name);
   if (file == nullptr) return false;
   console::Console con = console::StreamConsole(nullptr, file);
-  con.utf8Output = true;  // the degree signs and the rest of the code page as UTF-8
-  if (!heading.empty()) console::WriteLine(con, heading);
-  PrintReport(con, chart);
+  PrintSavedReport(con, chart, heading);
   console::Flush(con);
   return fileset::EndFile(files, file, con.outputError == 0, con.outputError);
 }

@@ -16,6 +16,11 @@ std::string LongitudeText(std::string_view label, const chartdraw::LongitudePart
 
 void PrintReport(console::Console& con, const astrocore::ChartRecord& chart);
 
+// The report as the saved files hold it: in UTF-8 on `con` (which it sets to write UTF-8),
+// after `heading` (a line in the programs' bytes, none when empty).
+void PrintSavedReport(console::Console& con, const astrocore::ChartRecord& chart,
+                      std::string_view heading);
+
 // The same report as a UTF-8 text file, the file `name` of the saved set, after `heading` (a
 // line in the programs' bytes, none when empty); false, with the set's failure, when it cannot
 // be written in full.

@@ -4,6 +4,7 @@
 #include "chartdraw/body_table.h"
 #include "chartdraw/date_caption.h"
 #include "chartdraw/sign_names.h"
+#include "chartdraw/variant_caption.h"
 #include "chartdraw/wheel.h"
 #include "chartdraw/wheel_geometry.h"
 #include "wingraph/palette.h"
@@ -65,6 +66,7 @@ void DrawNameWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart) {
   }
   chartdraw::DrawBodyTable(dev, chart, chartdraw::kGlyphBodyRowStyle);
   chartdraw::DrawDateCaption(dev, chart.input, chartdraw::kGlyphWheelStyle.captionY);
+  chartdraw::DrawVariantCaption(dev, chart);
 }
 
 void DrawGlyphWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart) {

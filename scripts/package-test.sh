@@ -65,7 +65,7 @@ echo "== $(basename "$deb")"
 depends="$(dpkg-deb -f "$deb" Depends)" || fail "dpkg-deb cannot read the Depends field"
 echo "Depends: $depends"
 depend_names="$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')"
-for dep in libc6 libstdc++6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-16 \
+for dep in libc6 libstdc++6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-16 libcairo2 \
   libdate-tz3 fonts-liberation tzdata; do
   grep -qxF "$dep" <<<"$depend_names" || fail "Depends lacks $dep"
 done
@@ -104,7 +104,10 @@ changelog_version="$(zcat "$changelog" | dpkg-parsechangelog -l- -S Version)" ||
 [ -f "$unpacked$metainfo" ] || fail "the package lacks $metainfo"
 appstreamcli validate-tree --no-net --pedantic "$unpacked" >"$tmp/appstream.log" 2>&1 ||
   { cat "$tmp/appstream.log" >&2; fail "the AppStream metadata does not validate"; }
-echo "four manual pages, copyright, changelog, metainfo: ok"
+for d in chart-json.md chart-1980.json; do
+  [ -f "$unpacked$doc/$d" ] || fail "the package lacks $doc/$d, which natalchart.1 names"
+done
+echo "four manual pages, copyright, changelog, metainfo, the chart format: ok"
 
 # --- install; the trap removes it again whatever happens next
 echo "== installing with apt"
@@ -154,6 +157,26 @@ timeout 60 /usr/bin/chartanim --find-place="Paris, FR" | grep -qF "Europe/Paris"
   fail "chartanim --find-place finds no Paris"
 /usr/bin/natalchart --version | grep -qF "GeoNames" || fail "--version does not credit GeoNames"
 echo "place, zone and listing: ok"
+
+# --- every kind --save writes, through the installed libraries and fonts
+echo "== /usr/bin/natalchart --save --format=png,svg,pdf,json"
+saved="$tmp/saved"
+status=0
+printf '1\n1\n1980\n12.00\n0\n-26.06\n44.26\n' |
+  WINGRAPH_DRIVER=headless WINGRAPH_KEYS=32,32,32,32 \
+    timeout 60 /usr/bin/natalchart --save="$saved" --format=png,svg,pdf,json >/dev/null ||
+  status=$?
+[ "$status" -eq 0 ] || fail "natalchart --format exited with $status"
+for f in 1-names 2-symbols 3-distances 4-angles; do
+  file -b "$saved/natalchart-$f.png" | grep -q "^PNG image data, 640 x 480" ||
+    fail "natalchart-$f.png missing or not a 640 x 480 PNG"
+  file -b "$saved/natalchart-$f.svg" | grep -q "^SVG Scalable Vector Graphics image" ||
+    fail "natalchart-$f.svg missing or not an SVG"
+done
+file -b "$saved/natalchart.pdf" | grep -q "^PDF document" || fail "natalchart.pdf missing or not a PDF"
+cmp -s "$saved/natalchart.json" "$unpacked$doc/chart-1980.json" ||
+  fail "natalchart.json is not the documented example"
+echo "PNG, SVG, PDF and JSON: ok"
 
 # --- the other three start and end cleanly from their installed place
 smoke() {  # smoke PROGRAM KEYS INPUT

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   cmake g++ ninja-build pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev
-  libswe-dev swe-basic-data libhowardhinnant-date-dev tzdata rapidjson-dev
+  libswe-dev swe-basic-data libhowardhinnant-date-dev tzdata libcairo2-dev rapidjson-dev
+  librsvg2-bin poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils faketime desktop-file-utils
   dpkg-dev file lintian man-db appstream

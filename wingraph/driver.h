@@ -118,6 +118,11 @@ inline void PlotClipped(Device& dev, std::int64_t x, std::int64_t y, std::uint8_
   dev.pages[dev.state.activePage][static_cast<std::size_t>(y) * dev.width + x] = color;
 }
 
+// Keeps a drawing call on the active page's list when shapes are kept.
+inline void KeepShape(Device& dev, DrawnShape&& shape) {
+  if (dev.keepDrawn) dev.drawn[dev.state.activePage].push_back(std::move(shape));
+}
+
 inline std::uint8_t ColorByte(int color) {
   return static_cast<std::uint8_t>(color & 0xFF);
 }

@@ -134,6 +134,8 @@ class FontStore {
         if (FT_New_Face(library_, file.path.c_str(), file.index, &faces_[font]) != 0) {
           pendingNotes_ += "wingraph: cannot load font file " + file.path + "\n";
           faces_[font] = nullptr;
+        } else {
+          files_[font] = file;
         }
       }
     }
@@ -153,6 +155,9 @@ class FontStore {
     const double pixelSize =
         std::max(1.0, std::nearbyint(set->cellHeight * face->units_per_EM / extent));
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return set;
+    set->pixelSize = pixelSize;
+    set->fontFile = files_[font].path;
+    set->faceIndex = files_[font].index;
     set->baseline = static_cast<int>(
         std::nearbyint(static_cast<double>(face->ascender) * pixelSize / face->units_per_EM));
     bool advanceKnown = false;
@@ -189,6 +194,7 @@ class FontStore {
   FT_Library library_ = nullptr;
   std::array<FT_Face, 4> faces_{};
   std::array<bool, 4> triedFace_{};
+  std::array<FontFile, 4> files_{};
   std::map<std::pair<int, int>, std::unique_ptr<GlyphSet>> sets_;
   std::string pendingNotes_;  // lines for standard error not written yet
   std::once_flag warmUpStarted_;
@@ -217,6 +223,16 @@ const GlyphSet& GlyphsFor(int font, int size) {
   const GlyphSet& set = Store().Get(font, size, &notes);
   if (!notes.empty()) std::fputs(notes.c_str(), stderr);
   return set;
+}
+
+TextFace TextFaceOf(int font, int size) {
+  const GlyphSet& set = GlyphsFor(font, size);
+  return {.fontFile = set.fontFile,
+          .faceIndex = set.faceIndex,
+          .pixelSize = set.pixelSize,
+          .cellHeight = set.cellHeight,
+          .baseline = set.baseline,
+          .advance = set.advance};
 }
 
 void StartGlyphWarmUp() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "textcore/charset.h"
@@ -19,9 +20,12 @@ struct Glyph {
 };
 
 struct GlyphSet {
-  int cellHeight = 8;             // size * 8
-  int baseline = 6;               // rows from the top of the cell to the baseline
-  int advance = 4;                // pen step of every character (the fonts are drawn monospaced)
+  int cellHeight = 8;    // size * 8
+  int baseline = 6;      // rows from the top of the cell to the baseline
+  int advance = 4;       // pen step of every character (the fonts are drawn monospaced)
+  double pixelSize = 0;  // the face's size in pixels; 0 without a face
+  std::string fontFile;  // the face's file and index in it; empty without a face
+  int faceIndex = 0;
   std::array<Glyph, 256> glyphs;  // by code page 437 byte
 };
 

@@ -61,7 +61,9 @@ bool InitGraph(Device& dev, int /*driver*/, int mode, std::string_view title) {
   CloseGraph(dev);
   const int width = mode == kMode800x600 ? 800 : 640;
   const int height = mode == kMode800x600 ? 600 : 480;
+  const bool keepDrawn = dev.keepDrawn;
   dev = MakeMemoryDevice(width, height);
+  dev.keepDrawn = keepDrawn;
   const std::string driverName = EnvText("WINGRAPH_DRIVER");
   const DriverKind kind = DriverNamed(driverName);
   if (kind == DriverKind::kHeadless) {
@@ -105,6 +107,7 @@ int GetMaxY(const Device& dev) {
 void ClearDevice(Device& dev) {
   auto& page = dev.pages[dev.state.activePage];
   std::fill(page.begin(), page.end(), std::uint8_t{0});
+  dev.drawn[dev.state.activePage].clear();
 }
 
 void SetColor(Device& dev, int color) {
@@ -116,6 +119,7 @@ int GetColor(const Device& dev) {
 
 void PutPixel(Device& dev, int x, int y, int color) {
   PlotClipped(dev, x, y, ColorByte(color));
+  KeepShape(dev, {.kind = DrawnKind::kPixel, .color = ColorByte(color), .x1 = x, .y1 = y});
 }
 
 int GetPixel(const Device& dev, int x, int y) {
@@ -150,6 +154,15 @@ int ReadKey(Device& dev) {
 
 bool KeyPressed(Device& dev) {
   return dev.driver ? dev.driver->KeyPressed(dev) : false;
+}
+
+void KeepDrawnShapes(Device& dev) {
+  dev.keepDrawn = true;
+}
+
+const std::vector<DrawnShape>& DrawnShapes(const Device& dev, int page) {
+  static const std::vector<DrawnShape> kNone;
+  return ValidPage(page) ? dev.drawn[page] : kNone;
 }
 
 bool SavePagePng(const Device& dev, int page, const std::string& path) {

@@ -238,14 +238,30 @@ void DrawRings(Device& dev, i64 cx, i64 cy, i64 a, i64 b, i64 start, i64 end) {
 
 void Line(Device& dev, int x1, int y1, int x2, int y2) {
   DrawLine(dev, x1, y1, x2, y2, ColorByte(dev.state.color), Thick(dev));
+  KeepShape(dev, {.kind = DrawnKind::kLine,
+                  .color = ColorByte(dev.state.color),
+                  .x1 = x1,
+                  .y1 = y1,
+                  .x2 = x2,
+                  .y2 = y2,
+                  .thickness = Thick(dev) ? kLineThick : kLineNormal});
 }
 
 void Circle(Device& dev, int x, int y, int radius) {
-  DrawRings(dev, x, y, radius, radius, 0, 360);
+  Ellipse(dev, x, y, 0, 360, radius, radius);
 }
 
 void Ellipse(Device& dev, int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
   DrawRings(dev, x, y, xRadius, yRadius, startAngle, endAngle);
+  KeepShape(dev, {.kind = DrawnKind::kArc,
+                  .color = ColorByte(dev.state.color),
+                  .x1 = x,
+                  .y1 = y,
+                  .x2 = xRadius,
+                  .y2 = yRadius,
+                  .startAngle = startAngle,
+                  .endAngle = endAngle,
+                  .thickness = Thick(dev) ? kLineThick : kLineNormal});
 }
 
 void Rectangle(Device& dev, int x1, int y1, int x2, int y2) {
@@ -263,6 +279,7 @@ void Bar(Device& dev, int x1, int y1, int x2, int y2) {
   const i64 right = std::min<i64>(std::max(x1, x2), dev.width - 1);
   const i64 top = std::max<i64>(std::min(y1, y2), 0);
   const i64 bottom = std::min<i64>(std::max(y1, y2), dev.height - 1);
+  KeepShape(dev, {.kind = DrawnKind::kBar, .color = color, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2});
   if (left > right || top > bottom) return;
   auto& page = dev.pages[dev.state.activePage];
   for (i64 y = top; y <= bottom; ++y) {

@@ -40,6 +40,15 @@ int TextHeight(const Device& dev, std::string_view) {
 // top on y, kJustifyBottom its bottom on y (the last row y - 1), kJustifyBaseline the baseline
 // on y (the lowest row of a letter without descender is y - 1).
 void OutTextXY(Device& dev, int x, int y, std::string_view text) {
+  KeepShape(dev, {.kind = DrawnKind::kText,
+                  .color = ColorByte(dev.state.color),
+                  .x1 = x,
+                  .y1 = y,
+                  .font = dev.state.textFont,
+                  .size = dev.state.textSize,
+                  .justifyH = dev.state.justifyH,
+                  .justifyV = dev.state.justifyV,
+                  .text = std::string(text)});
   const GlyphSet& set = CurrentGlyphs(dev);
   const std::int64_t width = static_cast<std::int64_t>(text.size()) * set.advance;
   std::int64_t left = x;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "wingraph/drawn_shapes.h"
 #include "wingraph/palette.h"
 
 namespace wingraph {
@@ -116,6 +117,10 @@ struct Device {
   std::array<std::vector<std::uint8_t>, kPageCount> pages;  // width * height palette indices
   DrawState state;
   std::shared_ptr<Driver> driver;  // null while no window is open
+  // The drawing calls of each page since it was last cleared, kept only when asked
+  // (KeepDrawnShapes in drawn_shapes.h).
+  bool keepDrawn = false;
+  std::array<std::vector<DrawnShape>, kPageCount> drawn;
 };
 
 // An in-memory device of the given size with the settings InitGraph leaves; no window,

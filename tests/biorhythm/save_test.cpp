@@ -1,9 +1,10 @@
 // biorhythm --save end to end: one file per screen shown (the first and each day stepped
-// to), equal to the window at that moment; a run's screens replace the earlier run's as a
-// whole, or, when the run fails or is interrupted, not at all.
+// to), equal to the window at that moment, in each kind --format asks for; a run's files
+// replace the earlier run's as a whole, or, when the run fails or is interrupted, not at all.
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include "support/files.h"
 #include "support/held_run.h"
 #include "support/indexed_png.h"
+#include "support/page_likeness.h"
 #include "support/run_program.h"
 
 namespace {
@@ -68,6 +70,59 @@ TEST(BiorhythmSave, KeepsTheFirstScreenAndEachRedrawInOrder) {
   const ProgramRun plain =
       astrotest::RunProgram({.command = {ASTRO_BIORHYTHM_EXE}, .input = kAnswers, .keys = kKeys});
   EXPECT_EQ(run.out, plain.out);
+}
+
+// Each day shown is an SVG and a page of the PDF, looking like the window at that moment;
+// a later run of PNGs only leaves no earlier SVG or PDF behind.
+TEST(BiorhythmSave, KeepsEachKindAskedForOfEachScreen) {
+  ASSERT_TRUE(astrotest::HaveCommand("rsvg-convert")) << "install librsvg2-bin";
+  ASSERT_TRUE(astrotest::HaveCommand("pdftoppm")) << "install poppler-utils";
+  const TempFolder temp("astro-bio-save");
+  const std::string folder = temp.Path() + "/out";
+  const ProgramRun run = astrotest::RunProgram(
+      {.command = {ASTRO_BIORHYTHM_EXE, "--save=" + folder, "--format=svg,pdf"},
+       .input = kAnswers,
+       .keys = kKeys,
+       .snapshots = true});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> svgs = {"biorhythm-0001.svg", "biorhythm-0002.svg",
+                                         "biorhythm-0003.svg"};
+  std::vector<std::string> expected = svgs;
+  expected.push_back("biorhythm.pdf");  // "-" sorts before "."
+  ASSERT_EQ(FolderFiles(folder), expected);
+
+  const std::string pdf = folder + "/biorhythm.pdf";
+  const std::string info = temp.Path() + "/info.txt";
+  ASSERT_EQ(std::system(("pdfinfo '" + pdf + "' > '" + info + "'").c_str()), 0);
+  const std::string infoText = astrotest::ReadFileText(info);
+  EXPECT_NE(infoText.find("Title:           Astrograma: Ana, 01.01.2024\n"), std::string::npos)
+      << infoText;
+  EXPECT_NE(infoText.find("Pages:           3\n"), std::string::npos) << infoText;
+
+  const int shownAt[] = {1, 3, 5};  // the first snapshot of each screen
+  std::vector<astrotest::RgbImage> pages;
+  for (std::size_t i = 0; i < svgs.size(); ++i) {
+    SCOPED_TRACE(svgs[i]);
+    IndexedImage shown;
+    ASSERT_TRUE(astrotest::ReadSnapshot(run, shownAt[i], shown));
+    const astrotest::RgbImage window = astrotest::RgbOf(shown);
+    astrotest::RgbImage svg;
+    ASSERT_TRUE(astrotest::RasteriseSvg(folder + "/" + svgs[i], svg));
+    EXPECT_EQ(astrotest::Unlike(window, svg), "");
+    astrotest::RgbImage page;
+    ASSERT_TRUE(astrotest::RasterisePdfScreenPage(pdf, static_cast<int>(i) + 1, 640, 480, page));
+    EXPECT_EQ(astrotest::Unlike(window, page), "");
+    if (i > 0) {
+      EXPECT_NE(astrotest::Unlike(window, pages.front()), "") << "the page of its own day";
+    }
+    pages.push_back(page);
+  }
+
+  const ProgramRun plain = astrotest::RunProgram(
+      {.command = {ASTRO_BIORHYTHM_EXE, "--save=" + folder}, .input = kAnswers, .keys = "27"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(FolderFiles(folder), std::vector<std::string>{"biorhythm-0001.png"});
 }
 
 // Another person's days, so that no screen of the earlier run equals one of kAnswers.

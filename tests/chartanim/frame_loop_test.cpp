@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astrocore/chart.h"
+#include "astrocore/chart_source.h"
 #include "astrocore/precise_chart.h"
 #include "chartanim/animated_wheel.h"
 #include "chartanim/clock.h"
@@ -253,6 +254,35 @@ TEST(ChartanimPrecise, FrameBeyondTheEphemerisEndsTheRunWithStatusOne) {
     const FrameRun plain = RunChartanim(c.typed, "32,32,32,32,32");
     EXPECT_EQ(plain.status, c.plainStatus);
     EXPECT_EQ(plain.snapshots.size(), 6u);
+  }
+}
+
+// Every frame is the chart drawn with the house system and zodiac asked for; at a place
+// where the system has no answer the note comes once, not with every frame.
+TEST(ChartanimHouseAndZodiac, EveryFrameIsTheChartOfTheOptionsAndTheNoteComesOnce) {
+  const std::string typed = "1\n1\n1980\n12.00\n1440\n-26.06\n70.00\n";
+  // The fixed zone given, so the atlas's note on the legal time there stays out.
+  const FrameRun run =
+      RunChartanim(typed, "32,32,32,27", {"--houses=koch", "--sidereal=lahiri", "--utc-offset=+2"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "chartanim: note: Koch houses have no answer at latitude 70.00 degrees north; the "
+            "chart uses Porphyry houses\n");
+  ASSERT_EQ(run.snapshots.size(), 4u);
+  astrocore::ChartOptions options;
+  options.houses = astrocore::HouseSystem::kKoch;
+  options.sidereal = astrocore::Ayanamsa::kLahiri;
+  const AnimationClock start = StartClock({1, 1, 1980, 12.00, 0, -26.06, 70.00}, 1440);
+  for (int advances = 0; advances < 3; ++advances) {
+    SCOPED_TRACE("frame " + std::to_string(advances));
+    const AnimationClock clock = Advanced(start, advances);
+    const astrocore::ChartResult result =
+        astrocore::ComputeChosenChart(clock.input, astrocore::ChartSource::kMeanOrbits, options);
+    ASSERT_TRUE(astrocore::IsMade(result));
+    wingraph::Device dev = wingraph::MakeMemoryDevice(800, 600);
+    DrawAnimatedWheel(dev, result.chart);
+    EXPECT_TRUE(run.snapshots[advances + 1] == dev.pages[0]);
+    EXPECT_FALSE(run.snapshots[advances + 1] == ExpectedFrame(start, advances));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "astrocore/chart_source.h"
 #include "chartanim/animated_wheel.h"
 #include "chartanim/clock.h"
 #include "chartplace/chart_zone.h"
@@ -148,6 +149,17 @@ std::vector<std::uint8_t> Drawn(const astrocore::ChartInput& input) {
   return dev.pages[0];
 }
 
+// The wheel of a frame drawn with a house system and a zodiac.
+std::vector<std::uint8_t> Drawn(const astrocore::ChartInput& input,
+                                const astrocore::ChartOptions& options) {
+  const astrocore::ChartResult made =
+      astrocore::ComputeChosenChart(input, astrocore::ChartSource::kMeanOrbits, options);
+  EXPECT_TRUE(astrocore::IsMade(made)) << made.message;
+  wingraph::Device dev = wingraph::MakeMemoryDevice(800, 600);
+  DrawAnimatedWheel(dev, made.chart);
+  return dev.pages[0];
+}
+
 // Run whole with --tz across the spring change: each shown wheel is the chart of its frame,
 // and the first is that of --utc-offset=+2 for the same typed time.
 TEST(ChartanimTz, EachWheelIsTheZonesClockAtItsMoment) {
@@ -170,6 +182,27 @@ TEST(ChartanimTz, EachWheelIsTheZonesClockAtItsMoment) {
   const ZoneRun fixed = RunChartanim({"--utc-offset=+2"}, typed, "32,27");
   ASSERT_EQ(fixed.pages.size(), 2u);
   EXPECT_TRUE(fixed.pages[1] == z.pages[1]);
+}
+
+// The zone's clock and the house system and zodiac asked for reach every frame together.
+TEST(ChartanimTz, EveryWheelIsTheZonesClockDrawnWithTheChartOptions) {
+  const std::string typed = "29\n3\n2020\n2.00\n60\n-26.06\n44.26\n";
+  const ZoneRun z =
+      RunChartanim({"--tz=Europe/Bucharest", "--houses=regiomontanus", "--sidereal=lahiri"}, typed,
+                   "32,32,32,27");
+  ASSERT_EQ(z.run.status, 0) << z.run.err;
+  EXPECT_EQ(z.run.err, "");
+  ASSERT_EQ(z.pages.size(), 4u);
+  astrocore::ChartOptions options;
+  options.houses = astrocore::HouseSystem::kRegiomontanus;
+  options.sidereal = astrocore::Ayanamsa::kLahiri;
+  ZoneClock frame = Start(Typed(29, 3, 2020, 2.00), 60, "Europe/Bucharest");
+  for (int shown = 1; shown <= 3; ++shown) {
+    SCOPED_TRACE("frame " + std::to_string(shown));
+    EXPECT_TRUE(z.pages[shown] == Drawn(ZoneFrameInput(frame), options));
+    EXPECT_FALSE(z.pages[shown] == Drawn(ZoneFrameInput(frame)));
+    AdvanceZoneClock(frame);
+  }
 }
 
 TEST(ChartanimPlace, AsksNoCoordinatesAndRefusesASkippedStart) {

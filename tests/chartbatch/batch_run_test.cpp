@@ -14,6 +14,7 @@
 #include "chartbatch/batch_header.h"
 #include "chartbatch/row_chart.h"
 #include "csv/csv_reader.h"
+#include "support/files.h"
 #include "support/memory_stream.h"
 
 namespace {
@@ -38,17 +39,6 @@ BatchRun Batch(std::string table, OutputFormat format = OutputFormat::kJson, int
       chartbatch::RunBatch(settings, in, out.File(), err.File());
   std::fclose(in);
   return {outcome.status, outcome.charts, out.Text(), err.Text()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    lines.push_back(text.substr(from, end - from));
-    from = end + 1;
-  }
-  return lines;
 }
 
 rapidjson::Document Parse(const std::string& line) {
@@ -109,12 +99,12 @@ TEST(Batch, BadRowsInTheMiddleAreOneLineEachAndTheRestIsWritten) {
   table += std::to_string(++id) + ",1985-07-15,15:00,,,Iasi,,\n";
   const BatchRun run = Batch(table);
   EXPECT_EQ(run.status, 1);
-  const std::vector<std::string> charts = Lines(run.out);
+  const std::vector<std::string> charts = astrotest::TextLines(run.out);
   ASSERT_EQ(charts.size(), std::size(bad) + 1);
   for (std::size_t i = 0; i < charts.size(); ++i) {
     EXPECT_EQ(Parse(charts[i])["columns"]["id"].GetString(), std::to_string(2 * i + 1));
   }
-  const std::vector<std::string> lines = Lines(run.err);
+  const std::vector<std::string> lines = astrotest::TextLines(run.err);
   ASSERT_EQ(lines.size(), std::size(bad)) << run.err;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string start = "natalchart: line " + std::to_string(2 * i + 3) + ": ";
@@ -137,8 +127,8 @@ TEST(Batch, SeveralJobsWriteWhatOneWrites) {
   }
   const BatchRun one = Batch(table, OutputFormat::kJson, 1);
   EXPECT_EQ(one.status, 1);
-  EXPECT_GE(Lines(one.err).size(), 16u);
-  EXPECT_EQ(one.charts + static_cast<long>(Lines(one.err).size()), 1500);
+  EXPECT_GE(astrotest::TextLines(one.err).size(), 16u);
+  EXPECT_EQ(one.charts + static_cast<long>(astrotest::TextLines(one.err).size()), 1500);
   for (const int jobs : {2, 5}) {
     const BatchRun several = Batch(table, OutputFormat::kJson, jobs);
     EXPECT_EQ(several.status, 1);
@@ -200,8 +190,8 @@ TEST(Batch, ColumnsGivenApart) {
   EXPECT_EQ(first.status, 0);
   EXPECT_EQ(next.status, 0);
   EXPECT_EQ(first.err + next.err, "");
-  ASSERT_EQ(Lines(first.out).size(), 1u);
-  ASSERT_EQ(Lines(next.out).size(), 1u);
+  ASSERT_EQ(astrotest::TextLines(first.out).size(), 1u);
+  ASSERT_EQ(astrotest::TextLines(next.out).size(), 1u);
   EXPECT_STREQ(Parse(next.out)["columns"]["id"].GetString(), "2");
   EXPECT_TRUE(Parse(first.out)["bodies"] == Parse(next.out)["bodies"]);
   const BatchRun csv = Batch("", OutputFormat::kCsv, 1, header);
@@ -223,7 +213,7 @@ TEST(Batch, QuotedFieldsPassThroughWhole) {
   const BatchRun run = Batch(table);
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.starts_with("natalchart: line 5: the time '99:00'")) << run.err;
-  const std::vector<std::string> charts = Lines(run.out);
+  const std::vector<std::string> charts = astrotest::TextLines(run.out);
   ASSERT_EQ(charts.size(), 2u);
   const rapidjson::Document first = Parse(charts[0]);
   EXPECT_STREQ(first["columns"]["name"].GetString(), "Popescu, Ana");
@@ -262,7 +252,7 @@ TEST(Batch, VeryLongRows) {
     const BatchRun run = Batch(table, OutputFormat::kJson, jobs);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "natalchart: line 3: the row is longer than 1 MiB\n");
-    const std::vector<std::string> charts = Lines(run.out);
+    const std::vector<std::string> charts = astrotest::TextLines(run.out);
     ASSERT_EQ(charts.size(), 2u);
     EXPECT_EQ(Parse(charts[0])["columns"]["note"].GetStringLength(), longNote.size());
     EXPECT_STREQ(Parse(charts[1])["columns"]["id"].GetString(), "3");
@@ -276,7 +266,7 @@ TEST(Batch, CsvRowsHoldTheChartsLongitudes) {
       "1700-05-05,05:05,-74,40.7,America/New_York\n";
   const BatchRun run = Batch(table, OutputFormat::kCsv);
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = astrotest::TextLines(run.out);
   ASSERT_EQ(lines.size(), 3u);
 
   const chartbatch::HeaderReading header =

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <numbers>
+#include <string_view>
 
 #include "astrocore/chart.h"
 #include "chartdraw/body_table.h"
@@ -50,6 +51,59 @@ inline astrotest::Coverage BodyFound(const wingraph::Device& screen, PixelPoint 
       wingraph::MakeMemoryDevice(wingraph::GetMaxX(screen) + 1, wingraph::GetMaxY(screen) + 1);
   chartdraw::DrawBodyGlyph(alone, p.x, p.y, body, colour, textDrop);
   return astrotest::Covers(screen, alone, colour);
+}
+
+// TestChart drawn with another house system (the same longitudes: only the record says so)
+// in a sidereal zodiac, both of the longest names, and the lines its wheels name them by.
+inline astrocore::ChartRecord VariantTestChart() {
+  astrocore::ChartRecord chart = TestChart();
+  chart.houses = {.asked = astrocore::HouseSystem::kEqualMidheaven,
+                  .used = astrocore::HouseSystem::kEqualMidheaven,
+                  .fellBack = false};
+  chart.zodiac = {.ayanamsa = astrocore::Ayanamsa::kGalacticCenterCochrane,
+                  .ayanamsaDegrees = 23.5};
+  return chart;
+}
+inline constexpr std::string_view kVariantLines[] = {
+    "Case: Egale (de la Mijlocul cerului)",
+    "Zodiac sideral: Galactic Center at 0 Capricorn (Cochrane)"};
+
+// `variant`, the screen of VariantTestChart, is `plain`, that of TestChart, with the lines
+// kVariantLines in yellow at the left edge of the window's last two text lines, each line's
+// whole text cell clear of everything on `plain`: nothing of the wheel is covered, touched or
+// moved.
+inline void ExpectVariantLinesClearOfTheWheel(const wingraph::Device& plain,
+                                              const wingraph::Device& variant) {
+  const int width = wingraph::GetMaxX(plain) + 1;
+  const int height = wingraph::GetMaxY(plain) + 1;
+  wingraph::Device lines = wingraph::MakeMemoryDevice(width, height);
+  wingraph::SetTextStyle(lines, wingraph::kFontCourierNew, wingraph::kTextHorizontal,
+                         wingraph::kTextSizeDouble);
+  const int cellHeight = wingraph::TextHeight(lines, "X");
+  for (int i = 0; i < 2; ++i) {
+    const int bottom = height - 1 - 20 * (1 - i);
+    const std::string_view text = kVariantLines[i];
+    const wingraph::Device alone = astrotest::TextAlone(width, height, 20, bottom, text,
+                                                        wingraph::kYellow, wingraph::kJustifyLeft);
+    const astrotest::Coverage found = astrotest::Covers(variant, alone, wingraph::kYellow);
+    ASSERT_GT(found.referencePixels, 0) << text;
+    EXPECT_EQ(found.missing, 0) << text;
+    const int right = 20 + wingraph::TextWidth(lines, text) - 1;
+    EXPECT_EQ(astrotest::LitPixels(plain, 20, bottom - cellHeight, right, bottom - 1).count, 0)
+        << "the cell of '" << text << "' is free on the plain screen";
+    wingraph::SetTextJustify(lines, wingraph::kJustifyLeft, wingraph::kJustifyBottom);
+    wingraph::SetColor(lines, wingraph::kYellow);
+    wingraph::OutTextXY(lines, 20, bottom, text);
+  }
+  int otherwise = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int expected = wingraph::GetPixel(lines, x, y) != 0 ? wingraph::GetPixel(lines, x, y)
+                                                                : wingraph::GetPixel(plain, x, y);
+      otherwise += wingraph::GetPixel(variant, x, y) != expected;
+    }
+  }
+  EXPECT_EQ(otherwise, 0) << "pixels that differ from the plain screen and the two lines";
 }
 
 }  // namespace chartdraw_test

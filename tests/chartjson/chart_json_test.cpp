@@ -124,6 +124,35 @@ TEST(ChartJson, SpeedsComeWithTheEphemeris) {
   EXPECT_STREQ(doc["input"]["mode"].GetString(), "ephemeris");
 }
 
+// The house system and the zodiac by their command-line words; a default chart has the
+// chart's own Placidus cusps, asked for by nobody, in the tropical zodiac.
+TEST(ChartJson, TheHouseSystemAndTheZodiac) {
+  const rapidjson::Document plain = Parse(chartjson::ChartJsonDocument(
+      astrocore::ComputeChart(astrotest::kChartInput1980), chartjson::ChartFacts{}));
+  EXPECT_TRUE(plain["houses"]["asked"].IsNull());
+  EXPECT_STREQ(plain["houses"]["used"].GetString(), "placidus");
+  EXPECT_FALSE(plain["houses"]["fellBack"].GetBool());
+  EXPECT_STREQ(plain["zodiac"]["kind"].GetString(), "tropical");
+  EXPECT_FALSE(plain["zodiac"].HasMember("ayanamsa"));
+
+  astrocore::ChartInput polar = astrotest::kChartInput1980;
+  polar.placeLatitude = 70.00;
+  const astrocore::ChartResult made = astrocore::ComputeChosenChart(
+      polar, astrocore::ChartSource::kMeanOrbits,
+      {.houses = astrocore::HouseSystem::kKoch, .sidereal = astrocore::Ayanamsa::kFaganBradley});
+  ASSERT_TRUE(astrocore::IsMade(made)) << made.message;
+  const rapidjson::Document doc =
+      Parse(chartjson::ChartJsonDocument(made.chart, chartjson::ChartFacts{}));
+  EXPECT_STREQ(doc["houses"]["asked"].GetString(), "koch");
+  EXPECT_STREQ(doc["houses"]["used"].GetString(), "porphyry");
+  EXPECT_TRUE(doc["houses"]["fellBack"].GetBool());
+  EXPECT_STREQ(doc["zodiac"]["kind"].GetString(), "sidereal");
+  EXPECT_STREQ(doc["zodiac"]["ayanamsa"].GetString(), "fagan-bradley");
+  EXPECT_EQ(doc["zodiac"]["degrees"].GetDouble(), made.chart.zodiac.ayanamsaDegrees);
+  EXPECT_NEAR(doc["zodiac"]["degrees"].GetDouble(), 24.5, 0.1);  // in 1980
+  EXPECT_EQ(doc["bodies"][0]["longitude"].GetDouble(), made.chart.bodyLongitude[1]);
+}
+
 TEST(ChartJson, OneLineWithColumnsAndOddValuesStaysValid) {
   astrocore::ChartRecord chart = astrocore::ComputeChart(astrotest::kChartInput1980);
   chart.bodyLongitude[astrocore::kVertex] = std::nan("");

@@ -108,6 +108,51 @@ TEST_F(FileSetTest, AFailedOrDiscardedSetLeavesTheFolderAsItWas) {
   EXPECT_EQ(Read("series-2"), "old two");
 }
 
+// A document kept open over the whole run beside files written one by one: a failure is
+// the file's own, whichever was begun last; a file still open is no part of a commit, and a
+// dropped set closes it.
+TEST_F(FileSetTest, FilesOpenAtOnceEndOnTheirOwn) {
+  {
+    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
+    std::FILE* document = fileset::BeginFile(set, "series-index.txt");
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(Save(set, "series-1", "one"));
+    std::fputs("index", document);
+    ASSERT_TRUE(Save(set, "series-2", "two"));
+    ASSERT_TRUE(fileset::EndFile(set, document, true));
+    EXPECT_FALSE(fileset::EndFile(set, document, true)) << "ended once only";
+    ASSERT_TRUE(fileset::CommitFiles(set));
+    EXPECT_EQ(Read("series-index.txt"), "index");
+    EXPECT_EQ(Read("series-2"), "two");
+  }
+  const std::set<std::string> committed = Names();
+  {
+    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
+    std::FILE* document = fileset::BeginFile(set, "series-index.txt");
+    ASSERT_TRUE(Save(set, "series-1", "new one"));
+    EXPECT_FALSE(fileset::EndFile(set, document, false, ENOSPC));
+    EXPECT_EQ(set.failure, "cannot write " + (folder_ / "series-index.txt").string() +
+                               ": No space left on device");
+    ASSERT_EQ(set.pending.size(), 1u);
+    EXPECT_EQ(set.pending[0].name, "series-1") << "the file that was written stays pending";
+    EXPECT_FALSE(fileset::CommitFiles(set));
+  }
+  {
+    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
+    ASSERT_NE(fileset::BeginFile(set, "series-index.txt"), nullptr);
+    ASSERT_TRUE(Save(set, "series-1", "new one"));
+    EXPECT_FALSE(fileset::CommitFiles(set)) << "a file never ended may be half written";
+    EXPECT_EQ(set.failure,
+              "cannot write " + (folder_ / "series-index.txt").string() + ": Input/output error");
+  }
+  {
+    fileset::FileSet set = fileset::MakeFileSet(folder_.string(), kSeries);
+    ASSERT_NE(fileset::BeginFile(set, "series-index.txt"), nullptr);
+  }  // dropped with the file open
+  EXPECT_EQ(Names(), committed);
+  EXPECT_EQ(Read("series-1"), "one");
+}
+
 // A rename cannot put a file over a folder; finding that only at the second file would
 // leave half of the earlier set replaced.
 TEST_F(FileSetTest, AFolderInTheWayFailsTheSetBeforeAnythingIsReplaced) {

@@ -1,26 +1,29 @@
-// The chart programs against a bad zone or place on the command line: one line on standard
-// error and status 2 before the first question (1 when the atlas cannot be read), so a script
-// learns of it before typing anything.
+// The chart programs against a bad zone or place on the command line, and the saving programs
+// against a bad --format: one line on standard error and status 2 before the first question
+// (1 when the atlas cannot be read), so a script learns of it before typing anything.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/example_1980.h"
+#include "support/files.h"
 #include "support/run_program.h"
 
 namespace {
 
-// Both chart programs, each with answers that would run it to a chart.
-struct ChartProgram {
+// A program with answers that would run it to its end.
+struct Program {
   const char* name;
   const char* exe;
   const char* answers;
 };
-const ChartProgram kChartPrograms[] = {
+// Both chart programs, natalchart first.
+const Program kChartPrograms[] = {
     {"natalchart", ASTRO_NATALCHART_EXE, astrotest::kNatalAnswers1980},
     {"chartanim", ASTRO_CHARTANIM_EXE, astrotest::kAnimAnswers1980},
 };
+const Program kBiorhythm = {"biorhythm", ASTRO_BIORHYTHM_EXE, "Ana\n1980\n3\n15\n2024\n1\n1\n"};
 
 TEST(BadUtcOffset, RefusedWithOneLineAndStatusTwoBeforeAnyQuestion) {
   const std::vector<std::vector<std::string>> arguments = {
@@ -29,7 +32,7 @@ TEST(BadUtcOffset, RefusedWithOneLineAndStatusTwoBeforeAnyQuestion) {
       {"--utc-offset"},     {"--utc-offset=+3h"},
       {"--utc-offset=nan"}, {"--precise", "--utc-offset", "100"},
   };
-  for (const ChartProgram& program : kChartPrograms) {
+  for (const Program& program : kChartPrograms) {
     for (const std::vector<std::string>& words : arguments) {
       std::vector<std::string> command = {program.exe};
       command.insert(command.end(), words.begin(), words.end());
@@ -69,7 +72,7 @@ TEST(BadZoneOrPlace, RefusedWithOneLineBeforeAnyQuestion) {
        1,
        "not an atlas"},
   };
-  for (const ChartProgram& program : kChartPrograms) {
+  for (const Program& program : kChartPrograms) {
     for (const auto& c : cases) {
       std::vector<std::string> command = {program.exe};
       command.insert(command.end(), c.words.begin(), c.words.end());
@@ -88,6 +91,41 @@ TEST(BadZoneOrPlace, RefusedWithOneLineBeforeAnyQuestion) {
       EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
       EXPECT_TRUE(run.snapshots.empty()) << "no window";
     }
+  }
+}
+
+// A wrong list, a kind the program does not write (the chart as data is natalchart's) or
+// --format without --save; the folder --save names is not made.
+TEST(BadFormat, RefusedWithOneLineAndStatusTwoBeforeAnyQuestion) {
+  const astrotest::TempFolder temp("astro-bad-format");
+  const std::string save = "--save=" + temp.Path() + "/made";
+  const Program& natalchart = kChartPrograms[0];
+  const struct {
+    const Program& program;
+    std::vector<std::string> words;
+    const char* said;  // what the line says after "<program>: --format "
+  } cases[] = {
+      {natalchart, {"--format=pdf"}, "needs --save"},
+      {natalchart, {save, "--format=pdf,tiff"}, "wants png, svg, pdf or json, separated by commas"},
+      {natalchart, {"--format=", save}, "wants png, svg, pdf or json, separated by commas"},
+      {kBiorhythm, {save, "--format=png,json"}, "wants png, svg or pdf, separated by commas"},
+      {kBiorhythm, {"--format=svg"}, "needs --save"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> command = {c.program.exe};
+    command.insert(command.end(), c.words.begin(), c.words.end());
+    SCOPED_TRACE(std::string(c.program.name) + " " + c.words.back());
+    const astrotest::ProgramRun run = astrotest::RunProgram({.command = command,
+                                                             .input = c.program.answers,
+                                                             .keys = "32,32,32,32,27",
+                                                             .snapshots = true});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "") << "no question asked";
+    EXPECT_TRUE(run.err.starts_with(std::string(c.program.name) + ": --format " + c.said))
+        << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    EXPECT_TRUE(run.snapshots.empty()) << "no window";
+    EXPECT_TRUE(astrotest::FolderFiles(temp.Path()).empty()) << "no folder made";
   }
 }
 

@@ -87,6 +87,23 @@ TEST_F(EphemerisFolder, TheCurrentFolderOfTheDefaultPathIsCheckedToo) {
   EXPECT_EQ(chart.err.find('\n'), chart.err.size() - 1) << "one note: " << chart.err;
 }
 
+// A sidereal chart asks the library for its ayanamsa even from the mean orbits, which reads
+// the table of delta T: the same folders are left out, silently, for a chart that takes no
+// position from the library.
+TEST_F(EphemerisFolder, ASiderealChartFromTheMeanOrbitsNeverBlocksEither) {
+  ASSERT_EQ(mkfifo(Path("sedeltat.txt").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo(Path("swe_deltat.txt").c_str(), 0644), 0);
+  const std::string inFolder = "cd '" + folder_.Path() + "' && exec ";
+  for (const char* program : kChartPrograms) {
+    SCOPED_TRACE(program);
+    const astrotest::ProgramRun chart =
+        RunPrecise({}, {"/bin/sh", "-c", inFolder + program + " --sidereal=lahiri --houses=koch"});
+    ASSERT_FALSE(chart.timedOut);
+    EXPECT_EQ(chart.status, 0);
+    EXPECT_EQ(chart.err, "");
+  }
+}
+
 TEST_F(EphemerisFolder, DamagedDataFilesAreNamedAndTheAnalyticalEphemerisCharts) {
   for (const char* name : {"sepl_18.se1", "semo_18.se1"}) std::ofstream(Path(name)) << "damaged";
   const astrotest::ProgramRun chart = RunPrecise({"SE_EPHE_PATH=" + folder_.Path()});

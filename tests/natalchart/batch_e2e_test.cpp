@@ -55,17 +55,6 @@ std::vector<Degrees> JsonDegrees(const std::string& line) {
   return found;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    lines.push_back(text.substr(from, end - from));
-    from = end + 1;
-  }
-  return lines;
-}
-
 ProgramRun Natal(const std::vector<std::string>& options, const std::string& input,
                  const std::vector<std::string>& environment = {}) {
   std::vector<std::string> command = {ASTRO_NATALCHART_EXE};
@@ -141,7 +130,7 @@ void ExpectSingleRunsDegrees(const std::vector<std::string>& extra, int rows) {
   batchOptions.insert(batchOptions.end(), extra.begin(), extra.end());
   const ProgramRun batch = Natal(batchOptions, table);
   ASSERT_TRUE(batch.exited);
-  const std::vector<std::string> charts = Lines(batch.out);
+  const std::vector<std::string> charts = astrotest::TextLines(batch.out);
   std::size_t next = 0;
   for (const SingleRun& r : runs) {
     SCOPED_TRACE(r.row);
@@ -183,13 +172,13 @@ TEST(BatchRun, FromAFileOrStandardInputAsJsonOrCsv) {
     EXPECT_EQ(run->err,
               "natalchart: line 3: the date '1980-02-30' is out of range (month 2 of 1980 has 29 "
               "days)\n");
-    EXPECT_EQ(Lines(run->out).size(), 1u);
+    EXPECT_EQ(astrotest::TextLines(run->out).size(), 1u);
   }
   EXPECT_EQ(fromFile.out, fromInput.out);
   const ProgramRun csv = Natal({"--batch=" + path, "--format=csv", "--jobs=1"}, "");
-  ASSERT_EQ(Lines(csv.out).size(), 2u);
+  ASSERT_EQ(astrotest::TextLines(csv.out).size(), 2u);
   EXPECT_TRUE(csv.out.starts_with("id,sun,moon,")) << csv.out;
-  EXPECT_TRUE(Lines(csv.out)[1].starts_with("1,")) << csv.out;
+  EXPECT_TRUE(astrotest::TextLines(csv.out)[1].starts_with("1,")) << csv.out;
 
   const ProgramRun missing = Natal({"--batch=" + folder.Path() + "/none.csv"}, "");
   EXPECT_EQ(missing.status, 1);
@@ -231,7 +220,7 @@ TEST(BatchRun, PreciseWorkersSearchTheFoldersTheRunChose) {
     EXPECT_EQ(run->err, "natalchart: ephemeris folder " + folder.Path() +
                             " left out (its sepl_18.se1 is not a regular file)\n");
   }
-  EXPECT_EQ(Lines(two.out).size(), 40u);
+  EXPECT_EQ(astrotest::TextLines(two.out).size(), 40u);
   EXPECT_EQ(two.out, one.out);
 }
 

@@ -173,7 +173,7 @@ TEST(ShowChartScreens, EndsOnGridBAfterClearingTheEarlierScreens) {
   astrocore::ChartRecord chart = GridChart();
   chart.aspectGrid[1][2] = 1;
   wingraph::Device dev = wingraph::MakeMemoryDevice(640, 480);
-  wingraph::ScreenFiles noFiles;
+  vectordraw::ScreenCopies noFiles;
   ShowChartScreens(dev, chart, noFiles);
   EXPECT_EQ(CellShows(dev, 1, 2, "  0\xf8", wingraph::kWhite).missing, 0);
   // Nothing left of the wheels or grid A: no differences, no orbs, no titles.

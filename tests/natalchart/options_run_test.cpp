@@ -1,14 +1,17 @@
 // The natal program run headless with its chart options: --utc-offset gives the zone
 // instead of the longitude, --precise takes the chart from the ephemeris library, and a date
-// the library cannot compute ends the run without a report or a window.
+// the library cannot compute ends the run without a report or a window; --houses and
+// --sidereal draw the chart with another house system and zodiac.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "astrocore/chart.h"
+#include "astrocore/chart_source.h"
 #include "astrocore/precise_chart.h"
 #include "chartdraw/sign_names.h"
 #include "natalchart/report.h"
@@ -228,6 +231,70 @@ TEST(NatalPrecise, DateBeyondTheEphemerisEndsWithoutReportOrWindow) {
     EXPECT_TRUE(plain.err.starts_with("natalchart: the answer to \"Anul=\" is out of range"))
         << plain.err;
     EXPECT_EQ(plain.snapshots.size(), 4u);
+  }
+}
+
+astrocore::ChartOptions HouseAndZodiac(std::optional<astrocore::HouseSystem> houses,
+                                       std::optional<astrocore::Ayanamsa> sidereal) {
+  astrocore::ChartOptions options;
+  options.houses = houses;
+  options.sidereal = sidereal;
+  return options;
+}
+
+// The report is the chart drawn as the options say; a system without an answer at the place
+// is one note on standard error and the report names the system that stands for it.
+TEST(NatalHouseAndZodiac, ReportIsTheChartOfTheOptionsAndAFallBackIsSaid) {
+  using astrocore::Ayanamsa;
+  using astrocore::ChartSource;
+  using astrocore::HouseSystem;
+  const struct {
+    std::vector<std::string> options;
+    double latitude;
+    ChartSource source;
+    astrocore::ChartOptions chart;
+    std::string err;
+  } cases[] = {
+      {{"--houses=koch"},
+       44.26,
+       ChartSource::kMeanOrbits,
+       HouseAndZodiac(HouseSystem::kKoch, std::nullopt),
+       ""},
+      {{"--houses=W", "--sidereal=lahiri", "--precise"},
+       44.26,
+       ChartSource::kEphemeris,
+       HouseAndZodiac(HouseSystem::kWholeSign, Ayanamsa::kLahiri),
+       ""},
+      // The zone given: the atlas's note on the legal time there stays out of standard error.
+      {{"--houses=koch", "--utc-offset=+2"},
+       70.00,
+       ChartSource::kMeanOrbits,
+       HouseAndZodiac(HouseSystem::kKoch, std::nullopt),
+       "natalchart: note: Koch houses have no answer at latitude 70.00 degrees north; the "
+       "chart uses Porphyry houses\n"},
+      {{"--precise", "--houses=placidus", "--sidereal=raman"},
+       -69.30,
+       ChartSource::kEphemeris,
+       HouseAndZodiac(HouseSystem::kPlacidus, Ayanamsa::kRaman),
+       "natalchart: note: Placidus houses have no answer at latitude 69.50 degrees south; the "
+       "chart uses Porphyry houses\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.front() + " " + std::to_string(c.latitude));
+    char answers[80];
+    std::snprintf(answers, sizeof answers, "1\n1\n1980\n12.00\n0\n-26.06\n%.2f\n", c.latitude);
+    const ProgramRun run = RunNatal(c.options, answers);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.snapshots.size(), 4u);
+    const astrocore::ChartInput input{1, 1, 1980, 12.00, -2, -26.06, c.latitude};
+    const astrocore::ChartResult chart = astrocore::ComputeChosenChart(input, c.source, c.chart);
+    ASSERT_TRUE(astrocore::IsMade(chart)) << chart.message;
+    const std::string report = SplitAtZone(run.out).report;
+    EXPECT_EQ(report, ReportOf(chart.chart));
+    EXPECT_NE(report.find("-CASELE-----------------------------\nSistem de case: "),
+              std::string::npos);
+    EXPECT_EQ(report.find("Zodiac sideral: ") != std::string::npos, c.chart.sidereal.has_value());
   }
 }
 

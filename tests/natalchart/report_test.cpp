@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "support/example_1980.h"
 #include "support/files.h"
 #include "support/memory_console.h"
+#include "textcore/cp437_literal.h"
 
 namespace natalchart {
 namespace {
@@ -108,6 +110,61 @@ TEST(PrintReport, PrintsWhateverTheRecordHolds) {
   const std::vector<std::string> lines = Lines(Report(chart));
   ASSERT_EQ(lines.size(), 33u);
   EXPECT_EQ(lines[3], "Soarele-Direct   0\xf8 Berbec   0`  0\"  0");
+}
+
+// The chart's houses and zodiac as a run with --houses and --sidereal records them: a line
+// under the houses' header when a system other than Placidus gives the cusps (with why, when
+// it stands for the one asked), a line under the sidereal time when the zodiac is sidereal.
+TEST(PrintReport, NamesTheHouseSystemAndTheZodiacOnlyWhenAskedFor) {
+  using astrocore::HouseSystem;
+  using textcore::literals::operator""_cp437;
+  const struct {
+    std::optional<HouseSystem> asked;
+    HouseSystem used;
+    bool fellBack;
+    std::string houseLine;  // empty: none
+  } houseCases[] = {
+      {std::nullopt, HouseSystem::kPlacidus, false, ""},
+      {std::nullopt, HouseSystem::kPorphyry, true, ""},  // --precise beyond the polar circle
+      {HouseSystem::kPlacidus, HouseSystem::kPlacidus, false, ""},
+      {HouseSystem::kKoch, HouseSystem::kKoch, false, "Sistem de case: Koch"},
+      {HouseSystem::kWholeSign, HouseSystem::kWholeSign, false,
+       "Sistem de case: Semne întregi"_cp437},
+      {HouseSystem::kKoch, HouseSystem::kPorphyry, true,
+       "Sistem de case: Porphyry (Koch nu are răspuns la această latitudine)"_cp437},
+      {HouseSystem::kPlacidus, HouseSystem::kPorphyry, true,
+       "Sistem de case: Porphyry (Placidus nu are răspuns la această latitudine)"_cp437},
+  };
+  for (const auto& c : houseCases) {
+    astrocore::ChartRecord chart = astrocore::ComputeChart(kChartInput1980);
+    chart.houses = {.asked = c.asked, .used = c.used, .fellBack = c.fellBack};
+    const std::vector<std::string> lines = Lines(Report(chart));
+    const std::vector<std::string> plain = Lines(Report(astrocore::ComputeChart(kChartInput1980)));
+    ASSERT_EQ(lines.size(), plain.size() + (c.houseLine.empty() ? 0 : 1)) << c.houseLine;
+    if (c.houseLine.empty()) continue;
+    EXPECT_EQ(lines[18], "-CASELE-----------------------------");
+    EXPECT_EQ(lines[19], c.houseLine);
+    EXPECT_EQ(lines[20], plain[19]);
+  }
+
+  const struct {
+    double degrees;
+    std::string line;
+  } zodiacCases[] = {
+      {Dms(23, 34, 40.2), "Zodiac sideral: Lahiri, ayanamsa 23\xf8 34` 40\""},
+      // The seconds are rounded before the minutes and degrees are taken.
+      {Dms(23, 59, 59.6), "Zodiac sideral: Lahiri, ayanamsa 24\xf8  0`  0\""},
+      {Dms(0, 0, 4), "Zodiac sideral: Lahiri, ayanamsa  0\xf8  0`  4\""},
+  };
+  for (const auto& c : zodiacCases) {
+    astrocore::ChartRecord chart = astrocore::ComputeChart(kChartInput1980);
+    chart.zodiac = {.ayanamsa = astrocore::Ayanamsa::kLahiri, .ayanamsaDegrees = c.degrees};
+    const std::vector<std::string> lines = Lines(Report(chart));
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "TIMPUL SIDERAL:18.25190");
+    EXPECT_EQ(lines[2], c.line);
+    EXPECT_EQ(lines[3], "-PLANETELE--------------------------");
+  }
 }
 
 TEST(PrintReport, InputErrorStateSuppressesTheWholeReport) {

@@ -57,5 +57,13 @@ TEST(DrawNameWheel, DrawsCircleSpokesNamesMarkersAndCusps) {
   EXPECT_EQ(twelve.missing, 0);
 }
 
+TEST(DrawNameWheel, NamesItsHouseSystemAndZodiacClearOfTheWheel) {
+  wingraph::Device plain = wingraph::MakeMemoryDevice(640, 480);
+  wingraph::Device variant = wingraph::MakeMemoryDevice(640, 480);
+  DrawNameWheel(plain, TestChart());
+  DrawNameWheel(variant, chartdraw_test::VariantTestChart());
+  chartdraw_test::ExpectVariantLinesClearOfTheWheel(plain, variant);
+}
+
 }  // namespace
 }  // namespace natalchart

@@ -42,4 +42,7 @@ std::string ReadFileText(const std::string& path);
 // Writes `text` as the whole content of a file; false when it cannot be written.
 bool WriteFileText(const std::string& path, const std::string& text);
 
+// The lines of a text, without their line ends (a last line without one counts).
+std::vector<std::string> TextLines(const std::string& text);
+
 }  // namespace astrotest
