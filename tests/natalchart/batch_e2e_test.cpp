@@ -35,7 +35,11 @@ std::vector<Degrees> ReportDegrees(const std::string& report) {
     from = end == std::string::npos ? report.size() : end + 1;
     const std::size_t degree = line.find('\xF8');
     const std::size_t minute = line.find('`');
-    if (degree == std::string::npos || minute == std::string::npos) continue;
+    // The sidereal zodiac's line gives its ayanamsa in degrees too.
+    if (degree == std::string::npos || minute == std::string::npos ||
+        line.find("ayanamsa") != std::string::npos) {
+      continue;
+    }
     found.push_back({std::stoi(line.substr(degree - 3, 3)), std::stoi(line.substr(minute - 3, 3)),
                      std::stoi(line.substr(minute + 1, 3))});
   }
@@ -157,6 +161,11 @@ TEST(BatchRun, RandomRowsGiveTheDegreesOfSingleRuns) {
 
 TEST(BatchRun, RandomPreciseRowsGiveTheDegreesOfSingleRuns) {
   ExpectSingleRunsDegrees({"--precise"}, 6);
+}
+
+TEST(BatchRun, RandomRowsInAnotherHouseSystemAndZodiacGiveTheDegreesOfSingleRuns) {
+  ExpectSingleRunsDegrees({"--houses=koch", "--sidereal=lahiri"}, 6);
+  ExpectSingleRunsDegrees({"--precise", "--houses=whole-sign", "--sidereal=fagan-bradley"}, 4);
 }
 
 TEST(BatchRun, FromAFileOrStandardInputAsJsonOrCsv) {

@@ -190,6 +190,16 @@ TEST(BatchOptions, GoWithEachOtherAndNotWithASingleChartsPlaceZoneOrFiles) {
   EXPECT_EQ(good.options.batchFormat, chartbatch::OutputFormat::kCsv);
   EXPECT_EQ(ReadOptions({"--batch=-", "--format=json"}).options.batchFormat,
             chartbatch::OutputFormat::kJson);
+  // The house system and the zodiac go to every row; --format still lists --save's files.
+  const OptionRun variants = ReadOptions({"--batch=-", "--houses=koch", "--sidereal=lahiri"});
+  ASSERT_EQ(variants.status, 0) << variants.err;
+  EXPECT_TRUE(variants.options.houseAndZodiac.houses.has_value());
+  EXPECT_TRUE(variants.options.houseAndZodiac.sidereal.has_value());
+  const OptionRun saving =
+      ReadOptions({"--save=" + ::testing::TempDir() + "batch-opts", "--format=svg,json"});
+  ASSERT_EQ(saving.status, 0) << saving.err;
+  EXPECT_TRUE(saving.options.formats.svg && saving.options.formats.json);
+  EXPECT_FALSE(saving.options.formats.png);
 
   const struct {
     std::vector<std::string> words;
@@ -197,6 +207,11 @@ TEST(BatchOptions, GoWithEachOtherAndNotWithASingleChartsPlaceZoneOrFiles) {
   } refused[] = {
       {{"--jobs=2"}, "natalchart: --jobs needs --batch (see 'natalchart --help')\n"},
       {{"--format=csv"}, "natalchart: --format needs --batch"},
+      {{"--format=json"}, "natalchart: --format needs --save"},
+      {{"--save=/tmp/x", "--format=csv"}, "natalchart: --format needs --batch"},
+      {{"--save=/tmp/x", "--format=xml"}, "natalchart: --format wants png, svg, pdf or json"},
+      {{"--batch=a.csv", "--format=pdf"},
+       "natalchart: --format wants json or csv with --batch, not 'pdf'"},
       {{"--header=date,time,place"}, "natalchart: --header needs --batch"},
       {{"--batch=a.csv", "--save=/tmp/x"},
        "natalchart: --batch and --save cannot be used together"},
