@@ -302,7 +302,8 @@ BatchOutcome RunBatch(const BatchSettings& settings, std::FILE* in, std::FILE* o
   }
   // What every worker shares is made before any starts: the atlas and its grid, the zone
   // database's list of zones, the choice of ephemeris.
-  const BatchAtlas atlas = LoadBatchAtlas();
+  const BatchAtlas loaded = settings.atlas != nullptr ? BatchAtlas{} : LoadBatchAtlas();
+  const BatchAtlas& atlas = settings.atlas != nullptr ? *settings.atlas : loaded;
   zones::IsKnownZone("UTC");
   if (UsesEphemeris(settings)) astrocore::PreciseEphemerisName();
   const RowSources sources{.columns = columns,

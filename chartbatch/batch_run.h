@@ -11,6 +11,7 @@
 
 #include "astrocore/chart_source.h"
 #include "chartbatch/batch_output.h"
+#include "chartbatch/batch_places.h"
 
 namespace chartbatch {
 
@@ -27,6 +28,8 @@ struct BatchSettings {
   // passed over); empty: the table's first row names them.
   std::vector<std::string> header;
   std::string inputName = "standard input";  // for the line saying the table cannot be read
+  // The atlas, when a caller that runs many batches has loaded it once; null: loaded here.
+  const BatchAtlas* atlas = nullptr;
 };
 
 struct BatchOutcome {

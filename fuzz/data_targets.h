@@ -1,6 +1,8 @@
 // The readers of data files on any bytes: a chart read back from JSON (what --synastry and
-// chartanim --natal take) writes out and reads in again as the same chart, and the CSV rows
-// of a batch come out within their size bound, each starting on a later line than the last.
+// chartanim --natal take) writes out and reads in again as the same chart, the CSV rows
+// of a batch come out within their size bound, each starting on a later line than the last,
+// and a batch of such rows writes a chart that reads back for every row it does not refuse
+// in one line.
 #pragma once
 
 #include <stdio.h>
@@ -9,7 +11,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "chartbatch/batch_run.h"
 #include "chartjson/chart_json.h"
 #include "chartjson/chart_json_reader.h"
 #include "csv/csv_reader.h"
@@ -66,6 +70,57 @@ inline void FuzzCsvRows(const std::uint8_t* data, std::size_t size) {
     Require(bytes <= csv::kMaxRecordBytes, "a record stays within its bound");
   }
   fclose(in);
+}
+
+// The lines of a text written to a memory stream.
+inline std::vector<std::string_view> StreamLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    Require(end != std::string_view::npos, "every line ends");
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+inline void FuzzBatchRows(const std::uint8_t* data, std::size_t size) {
+  // The atlas is read once: each input is a batch of its own.
+  static const chartbatch::BatchAtlas atlas = chartbatch::LoadBatchAtlas();
+  FILE* in = OpenInput(data, size);
+  char* outText = nullptr;
+  std::size_t outSize = 0;
+  char* errText = nullptr;
+  std::size_t errSize = 0;
+  FILE* out = open_memstream(&outText, &outSize);
+  FILE* err = open_memstream(&errText, &errSize);
+  Require(out != nullptr && err != nullptr, "memory streams open");
+  const chartbatch::BatchOutcome outcome =
+      chartbatch::RunBatch({.jobs = 1, .atlas = &atlas}, in, out, err);
+  fclose(in);
+  fclose(out);
+  fclose(err);
+  const std::string written(outText, outSize);
+  const std::string refused(errText, errSize);
+  free(outText);
+  free(errText);
+
+  Require(outcome.status >= 0 && outcome.status <= 2, "the status is 0, 1 or 2");
+  const std::vector<std::string_view> charts = StreamLines(written);
+  const std::vector<std::string_view> lines = StreamLines(refused);
+  Require(static_cast<long>(charts.size()) == outcome.charts, "one line a chart");
+  for (const std::string_view line : lines) {
+    Require(line.starts_with("natalchart: "), "a refusal names the program");
+  }
+  if (outcome.status == 2) {
+    Require(charts.empty() && lines.size() == 1, "a header refused is one line and no chart");
+    return;
+  }
+  Require(static_cast<long>(lines.size()) == outcome.failedRows, "one line a refused row");
+  Require((outcome.status == 1) == (outcome.failedRows > 0), "status 1 when a row was refused");
+  for (const std::string_view line : charts) {
+    Require(chartjson::ReadChartJson(line).ok, "a chart line reads back as a chart");
+  }
 }
 
 }  // namespace fuzzharness

@@ -12,7 +12,7 @@
 //   settings_targets.h key_script, driver_name, escape_bytes
 //   place_targets.h    zone_place_names, chart_zones
 //   format_targets.h   save_formats
-//   data_targets.h     chart_json, csv_rows
+//   data_targets.h     chart_json, csv_rows, batch_rows
 // and below, the table of targets by name (the names of the build's fuzz_<name> programs and
 // of the corpus folders).
 #pragma once
@@ -55,6 +55,7 @@ inline constexpr Target kTargets[] = {
     {"save_formats", FuzzSaveFormats},
     {"chart_json", FuzzChartJson},
     {"csv_rows", FuzzCsvRows},
+    {"batch_rows", FuzzBatchRows},
 };
 
 // The target of that name; aborts when there is none, so a misnamed build fails at once.

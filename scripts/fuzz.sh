@@ -14,7 +14,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(console_numbers console_lines compute_chart natalchart chartanim biorhythm planetarium
     key_script driver_name escape_bytes zone_place_names chart_zones save_formats
-    chart_json csv_rows)
+    chart_json csv_rows batch_rows)
 fi
 
 cxx=${CXX:-clang++}
