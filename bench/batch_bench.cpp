@@ -3,12 +3,15 @@
 // place and zone of each row, the chart, its JSON or CSV line, written to /dev/null) with one
 // job and with two; the same with --precise on a tenth of the rows. Each reports charts per
 // second (items_per_second) in real time and in the whole process's processor time.
+// BATCH_BENCH_ROWS sets the table's rows (kDefaultRows when unset, to stay quick):
 //
 //   build/release/bench/bench_batch --benchmark_counters_tabular=true
+//   BATCH_BENCH_ROWS=1000000 build/release/bench/bench_batch --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,8 +28,17 @@
 
 namespace {
 
-constexpr long kRows = 1'000'000;
-constexpr long kPreciseRows = kRows / 10;
+constexpr long kDefaultRows = 100'000;
+
+// The rows of the table: BATCH_BENCH_ROWS, else kDefaultRows.
+long TableRows() {
+  const char* given = std::getenv("BATCH_BENCH_ROWS");
+  const long rows = given != nullptr ? std::atol(given) : 0;
+  return rows > 0 ? rows : kDefaultRows;
+}
+
+const long kRows = TableRows();
+const long kPreciseRows = std::max(1L, kRows / 10);
 
 // Names the rows with a place give, as a table of births would repeat them.
 constexpr const char* kPlaceNames[] = {

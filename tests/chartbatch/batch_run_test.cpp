@@ -243,7 +243,7 @@ TEST(Batch, QuotedFieldsPassThroughWhole) {
 // A long field passes through; a row beyond the reader's bound is one line, and the rows after
 // it are charted.
 TEST(Batch, VeryLongRows) {
-  const std::string longNote(200'000, 'a');
+  const std::string longNote(1'000'000, 'a');  // a megabyte, just within the bound
   const std::string tooLong(csv::kMaxRecordBytes + 10, 'b');
   const std::string table = "id,date,time,place,note\n1,1980-01-01,12:00,Iasi," + longNote +
                             "\n2,1980-01-01,12:00,Iasi," + tooLong +
