@@ -219,6 +219,10 @@ void PreparePreciseThread() {
   }
 }
 
+void EndPreciseThread() {
+  swe_close();
+}
+
 ChartResult ComputePreciseChart(const ChartInput& input) {
   const ChartTime time = ComputeChartTime(input);
   // The instant of ComputeChart.

@@ -45,4 +45,8 @@ bool PreciseUsesDataFiles();
 // call it while no other thread reads the environment.
 void PreparePreciseThread();
 
+// Closes the files the library opened for this thread and frees what it keeps for it; a
+// thread that called PreparePreciseThread calls this before it ends.
+void EndPreciseThread();
+
 }  // namespace astrocore

@@ -169,6 +169,12 @@ class Workers {
       ++ready_;
     }
     changed_.notify_all();
+    ChartHandedChunks();
+    if (prepareEphemeris) astrocore::EndPreciseThread();
+  }
+
+  // Charts the chunks handed over until the workers close.
+  void ChartHandedChunks() {
     WorkerState worker;
     for (;;) {
       RowChunk* chunk = nullptr;

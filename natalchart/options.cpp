@@ -74,7 +74,8 @@ a row takes the legal time of its place's zone, or of the zone of the atlas plac
 to its coordinates (as --tz=auto, not the longitude's zone of the questions); of an hour
 that came twice, the first. Every other column (id, name, ...) is passed through to its
 chart. A row that cannot be charted is one line on standard error with its line number;
-the other rows are still written. --precise, --houses and --sidereal apply to every row.
+the other rows are still written; an empty table, or its header alone, charts nothing and
+ends well. --precise, --houses and --sidereal apply to every row.
 
 Examples:
   natalchart --place=Bucuresti --save=charts/ana
