@@ -1,5 +1,5 @@
 // The natal chart program's command line: its help text, --precise, --utc-offset, --tz,
-// --place, --find-place, --houses, --sidereal, --save and --format.
+// --place, --find-place, --houses, --sidereal, --transits, --synastry, --save and --format.
 #include "natalchart/options.h"
 
 #include <string>
@@ -44,8 +44,15 @@ Options:
 )";
 
 constexpr std::string_view kHelpTail =
-    R"(  --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
-                     to natalchart-4-angles.png) and the report as UTF-8 text
+    R"(  --transits=WHEN    also the transits at WHEN (now, YYYY-MM-DD at 12.00, or
+                     YYYY-MM-DDTHH:MM) in the chart's zone at the birthplace: their bodies
+                     and aspects to the natal ones after the report, and a fifth screen with
+                     them around the natal wheel
+  --synastry=FILE    the same with the chart saved in FILE (by --format=json) instead
+                     of the transits
+  --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
+                     to natalchart-4-angles.png, natalchart-5-transits.png or
+                     natalchart-5-synastry.png) and the report as UTF-8 text
                      (natalchart-report.txt) into DIR, created when missing
   --format=LIST      with --save, the kinds of file besides the report, a comma list of:
                      png   each screen as a PNG (the default)
@@ -60,6 +67,7 @@ Examples:
   natalchart --tz=Europe/Bucharest
   natalchart --find-place=Paris
   natalchart --save=charts/ana --format=pdf,json
+  natalchart --place=Bucuresti --transits=now
 
 Keys in the window: any key shows the next screen; an arrow or function key counts as two.
 )";
@@ -77,6 +85,30 @@ constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kPlace
 constexpr cmdline::FormatWord kFormats[] = {cmdline::kPngFormat, cmdline::kSvgFormat,
                                             cmdline::kPdfFormat, cmdline::kJsonFormat};
 
+bool TakeTransits(std::string_view value, NatalOptions& options, std::string& problem) {
+  options.second.transits = ParseTransitMoment(value, problem);
+  return options.second.transits.has_value();
+}
+
+bool TakeSynastry(std::string_view value, NatalOptions& options, std::string& problem) {
+  chartjson::ChartRead read = chartjson::ReadChartFile(std::string(value));
+  if (!read.ok) {
+    problem = read.problem;
+    return false;
+  }
+  options.second.synastry = std::move(read);
+  return true;
+}
+
+// The place and zone options, then one second chart at most.
+int CheckNatalOptions(NatalOptions& options, std::string_view program, std::FILE* err) {
+  if (options.second.transits && options.second.synastry) {
+    cmdline::ReportOptionProblem(err, program, "transits", "and --synastry exclude each other");
+    return cmdline::kExitUsage;
+  }
+  return chartplace::CheckPlaceAndZoneOptions<NatalOptions>(options, program, err);
+}
+
 using Option = cmdline::OptionRow<NatalOptions>;
 constexpr Option kOptions[] = {
     cmdline::kPreciseOption<NatalOptions>,
@@ -86,6 +118,8 @@ constexpr Option kOptions[] = {
     cmdline::kFindPlaceOption<NatalOptions>,
     cmdline::kHousesOption<NatalOptions>,
     cmdline::kSiderealOption<NatalOptions>,
+    {.name = "transits", .value = cmdline::OptionValueKind::kText, .take = TakeTransits},
+    {.name = "synastry", .value = cmdline::OptionValueKind::kText, .take = TakeSynastry},
     {.name = "save",
      .value = cmdline::OptionValueKind::kOutputFolder,
      .folder = &NatalOptions::saveDir},
@@ -111,7 +145,7 @@ cmdline::CommandLine<NatalOptions> ReadNatalOptions(int argc, char* const argv[]
                                   .exitStatus = {kFailures, kWrongUse},
                                   .versionNote = chartplace::ChartVersionNote};
   return cmdline::ReadCommandLine<NatalOptions>(argc, argv, text, kOptions, out, err,
-                                                chartplace::CheckPlaceAndZoneOptions<NatalOptions>);
+                                                CheckNatalOptions);
 }
 
 }  // namespace natalchart

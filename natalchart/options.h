@@ -10,6 +10,7 @@
 #include "chartplace/place_option.h"
 #include "cmdline/option_table.h"
 #include "cmdline/save_formats.h"
+#include "natalchart/second_chart.h"
 
 namespace natalchart {
 
@@ -30,6 +31,7 @@ struct NatalOptions {
   astrocore::ChartOptions houseAndZodiac;
   std::string saveDir;           // where the screens and the report are written; empty: nowhere
   cmdline::SaveFormats formats;  // the kinds of file written besides the report (--format)
+  SecondChartChoice second;      // --transits or --synastry: a chart around the natal one
 };
 
 // Reads the command line: the options to run with, or the status to end with at once
