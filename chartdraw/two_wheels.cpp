@@ -12,11 +12,11 @@ namespace {
 
 // The second chart's bodies on their lanes, each with its tick and its yellow marker pixel.
 void DrawOuterRing(wingraph::Device& dev, const WheelGeometry& whole, const WheelGeometry& inner,
-                   const astrocore::ChartRecord& second, const WheelStyle& style) {
+                   const astrocore::ChartRecord& second, bool thickLines) {
   const TwoWheelLayout& L = kTwoWheelLayout;
   wingraph::SetColor(dev, wingraph::kWhite);
   wingraph::Circle(dev, whole.cx, whole.cy, whole.radius);
-  if (style.thickLines) {
+  if (thickLines) {
     wingraph::SetLineStyle(dev, wingraph::kLineSolid, wingraph::kLineNoPattern,
                            wingraph::kLineNormal);
   }
@@ -27,7 +27,7 @@ void DrawOuterRing(wingraph::Device& dev, const WheelGeometry& whole, const Whee
                 PolarPoint(whole, a, inner.radius + L.tickLength));
     const int lane = body % 2 == 1 ? L.outerLane : L.innerLane;
     const PixelPoint p = PolarPoint(whole, a, whole.radius - lane);
-    DrawBodyGlyph(dev, p.x, p.y, body, L.ringColour, style.pointTextDrop);
+    DrawBodyGlyph(dev, p.x, p.y, body, L.ringColour, L.pointTextDrop);
     wingraph::PutPixel(dev, p.x, p.y, wingraph::kYellow);
   }
 }
@@ -43,7 +43,7 @@ void DrawTwoWheels(wingraph::Device& dev, const astrocore::ChartRecord& first,
   const WheelGeometry whole = WheelGeometryOf(dev);
   const WheelGeometry inner = InnerWheelGeometry(whole);
   DrawGlyphWheelAt(dev, first, style, inner, kTwoWheelLayout.innerWheel);
-  DrawOuterRing(dev, whole, inner, second, style);
+  DrawOuterRing(dev, whole, inner, second, style.thickLines);
   DrawBodyTable(dev, second, style.bodyRow);
   DrawDateCaption(dev, first.input, style.captionY - kTwoWheelLayout.firstCaptionRise, "Natal: ");
   DrawDateCaption(dev, second.input, style.captionY);

@@ -16,10 +16,13 @@ namespace chartdraw {
 // outer lane, even ones on the inner), so that neighbours do not cover each other, and a tick
 // on the inner wheel's edge marks each one's exact longitude.
 struct TwoWheelLayout {
-  int ringWidth = 36;
-  int outerLane = 11;  // odd bodies' symbols this far inside the outer circle
-  int innerLane = 25;  // even bodies' symbols this far inside the outer circle
+  int ringWidth = 38;
+  int outerLane = 10;  // odd bodies' symbols this far inside the outer circle
+  int innerLane = 26;  // even bodies' symbols this far inside the outer circle
   int tickLength = 5;  // outwards from the inner wheel's edge
+  // A chart point's two letters centred on their place, as the symbols nearly are, so that
+  // neither lane reaches over a circle.
+  int pointTextDrop = 8;
   WheelLayout innerWheel{
       .signBand = 34, .signGlyphInset = 17, .planetRingStep = 8, .pointRingInset = 126};
   int ringColour = wingraph::kLightGreen;  // the second chart's bodies, as its body table

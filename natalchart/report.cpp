@@ -102,8 +102,8 @@ std::string MomentText(const astrocore::ChartInput& input) {
 // A saved chart's place: its name, else its coordinates as typed.
 std::string PlaceText(const SecondChart& second) {
   if (!second.placeName.empty()) return chartplace::ProgramBytes(second.placeName);
-  return "long." + textcore::FormatReal(second.chart.input.placeLongitude, 4, 2) + " lat." +
-         textcore::FormatReal(second.chart.input.placeLatitude, 3, 2);
+  return "long. " + textcore::FormatReal(second.chart.input.placeLongitude, 1, 2) + " lat. " +
+         textcore::FormatReal(second.chart.input.placeLatitude, 1, 2);
 }
 
 }  // namespace
