@@ -1,7 +1,8 @@
 // The aspect search that fills the grid: the distance of every pair of bodies tried against
-// the thirteen aspects within the first body's orbs.
+// the thirteen aspects within the first body's orbs; and the search between two charts.
 #include "astrocore/aspects.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace astrocore {
@@ -27,6 +28,26 @@ void FindAspects(ChartRecord& chart) {
       grid[j][k] = found;
     }
   }
+}
+
+int CrossAspect(int outerBody, double outerLongitude, int innerBody, double innerLongitude) {
+  double d = std::fabs(innerLongitude - outerLongitude);
+  if (d > 180) d = std::fabs(d - 360);
+  for (int a = 1; a <= kAspectCount; ++a) {
+    const double orb = std::max(AspectOrb[outerBody][a], AspectOrb[innerBody][a]);
+    if (AspectAngle[a] - orb <= d && d <= AspectAngle[a] + orb) return a;
+  }
+  return 0;
+}
+
+CrossAspectGrid FindCrossAspects(const ChartRecord& outer, const ChartRecord& inner) {
+  CrossAspectGrid grid{};
+  for (int o = 1; o <= kBodyCount; ++o) {
+    for (int i = 1; i <= kBodyCount; ++i) {
+      grid[o][i] = CrossAspect(o, outer.bodyLongitude[o], i, inner.bodyLongitude[i]);
+    }
+  }
+  return grid;
 }
 
 }  // namespace astrocore

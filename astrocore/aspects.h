@@ -56,4 +56,17 @@ inline constexpr std::array<std::array<double, kAspectCount + 1>, kBodyCount + 1
 // the lower-numbered body's orbs admit the aspect.
 void FindAspects(ChartRecord& chart);
 
+// The aspects between the bodies of two charts: [outer body 1..15][inner body 1..15], 0..13.
+using CrossAspectGrid = std::array<std::array<int, kBodyCount + 1>, kBodyCount + 1>;
+
+// The aspect between body `outerBody` at `outerLongitude` of one chart and `innerBody` at
+// `innerLongitude` of another: the first in search order whose window holds their distance,
+// the window being the larger of the two bodies' orbs for that aspect (so the Sun of either
+// chart brings its wide orbs, and the pair gives the same aspect whichever chart is which);
+// 0 for none.
+int CrossAspect(int outerBody, double outerLongitude, int innerBody, double innerLongitude);
+
+// CrossAspect for every pair of bodies of the two charts.
+CrossAspectGrid FindCrossAspects(const ChartRecord& outer, const ChartRecord& inner);
+
 }  // namespace astrocore

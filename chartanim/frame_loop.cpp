@@ -3,6 +3,7 @@
 #include "chartanim/frame_loop.h"
 
 #include "chartanim/animated_wheel.h"
+#include "chartdraw/two_wheels.h"
 
 namespace chartanim {
 
@@ -12,7 +13,8 @@ namespace {
 // `advance` moves the clock on.
 template <typename Clock, typename FrameInput, typename Advance>
 astrocore::ChartResult RunFrames(wingraph::Device& dev, Clock& clock, astrocore::ChartSource source,
-                                 const astrocore::ChartOptions& options, FrameInput frameInput,
+                                 const astrocore::ChartOptions& options,
+                                 const astrocore::ChartRecord* natal, FrameInput frameInput,
                                  Advance advance) {
   int page = 0;
   while (true) {
@@ -24,7 +26,11 @@ astrocore::ChartResult RunFrames(wingraph::Device& dev, Clock& clock, astrocore:
     page = 1 - page;
     wingraph::SetVisualPage(dev, page);
     wingraph::ClearDevice(dev);
-    DrawAnimatedWheel(dev, frame.chart);
+    if (natal != nullptr) {
+      chartdraw::DrawTwoWheels(dev, *natal, frame.chart, kAnimatedWheelStyle);
+    } else {
+      DrawAnimatedWheel(dev, frame.chart);
+    }
     advance(clock);
     if (wingraph::ReadKey(dev) == wingraph::kKeyEsc) return frame;
   }
@@ -34,15 +40,18 @@ astrocore::ChartResult RunFrames(wingraph::Device& dev, Clock& clock, astrocore:
 
 astrocore::ChartResult RunAnimation(wingraph::Device& dev, AnimationClock clock,
                                     astrocore::ChartSource source,
-                                    const astrocore::ChartOptions& options) {
+                                    const astrocore::ChartOptions& options,
+                                    const astrocore::ChartRecord* natal) {
   return RunFrames(
-      dev, clock, source, options, [](const AnimationClock& c) { return c.input; }, AdvanceClock);
+      dev, clock, source, options, natal, [](const AnimationClock& c) { return c.input; },
+      AdvanceClock);
 }
 
 astrocore::ChartResult RunAnimation(wingraph::Device& dev, ZoneClock clock,
                                     astrocore::ChartSource source,
-                                    const astrocore::ChartOptions& options) {
-  return RunFrames(dev, clock, source, options, ZoneFrameInput, AdvanceZoneClock);
+                                    const astrocore::ChartOptions& options,
+                                    const astrocore::ChartRecord* natal) {
+  return RunFrames(dev, clock, source, options, natal, ZoneFrameInput, AdvanceZoneClock);
 }
 
 }  // namespace chartanim

@@ -1,9 +1,10 @@
 // The animated chart program's command line: its help text, --precise, --utc-offset, --tz,
-// --place, --find-place, --houses and --sidereal.
+// --place, --find-place, --houses, --sidereal and --natal.
 #include "chartanim/options.h"
 
 #include <string>
 
+#include "chartjson/chart_json_reader.h"
 #include "chartplace/option_checks.h"
 #include "chartplace/version_note.h"
 #include "cmdline/chart_options.h"
@@ -42,12 +43,17 @@ Options:
                      today) and exit
 )";
 
-constexpr std::string_view kHelpTail = R"(  -h, --help         show this text and exit
+constexpr std::string_view kHelpTail =
+    R"(  --natal=FILE       keep the chart FILE holds (saved by natalchart --format=json) fixed
+                     inside, the wheel drawn smaller, and move the bodies of each frame on
+                     a ring around it, from the moment asked: transits over a birth chart
+  -h, --help         show this text and exit
   -V, --version      show the version and exit
 
 Examples:
   chartanim --precise --utc-offset=+2
   chartanim --place=Bucuresti
+  chartanim --place=Bucuresti --natal=charts/ana/natalchart.json
 
 Keys in the window: any key shows the next wheel (the window starts empty: each wheel
 is shown one key after it is drawn); Esc ends.
@@ -58,12 +64,26 @@ constexpr std::string_view kFailures[] = {
     cmdline::kLocalTimeSkipped, cmdline::kAtlasOrZonesUnreadable, cmdline::kFindPlaceFoundNothing};
 constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kPlaceNotInAtlas};
 
+bool TakeNatal(std::string_view value, AnimationOptions& options, std::string& problem) {
+  chartjson::ChartRead read = chartjson::ReadChartFile(std::string(value));
+  if (!read.ok) {
+    problem = read.problem;
+    return false;
+  }
+  options.natal = std::move(read.chart);
+  return true;
+}
+
 using Option = cmdline::OptionRow<AnimationOptions>;
 constexpr Option kOptions[] = {
-    cmdline::kPreciseOption<AnimationOptions>,   cmdline::kUtcOffsetOption<AnimationOptions>,
-    cmdline::kTzOption<AnimationOptions>,        cmdline::kPlaceOption<AnimationOptions>,
-    cmdline::kFindPlaceOption<AnimationOptions>, cmdline::kHousesOption<AnimationOptions>,
+    cmdline::kPreciseOption<AnimationOptions>,
+    cmdline::kUtcOffsetOption<AnimationOptions>,
+    cmdline::kTzOption<AnimationOptions>,
+    cmdline::kPlaceOption<AnimationOptions>,
+    cmdline::kFindPlaceOption<AnimationOptions>,
+    cmdline::kHousesOption<AnimationOptions>,
     cmdline::kSiderealOption<AnimationOptions>,
+    {.name = "natal", .value = cmdline::OptionValueKind::kText, .take = TakeNatal},
 };
 
 std::string_view Help() {

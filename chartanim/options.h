@@ -27,6 +27,8 @@ struct AnimationOptions {
   // The house system (--houses) and the zodiac (--sidereal); by default the source's own
   // Placidus cusps in the tropical zodiac.
   astrocore::ChartOptions houseAndZodiac;
+  // --natal: a chart saved as JSON, fixed inside while every frame's bodies move round it.
+  std::optional<astrocore::ChartRecord> natal;
 };
 
 // Reads the command line: the options to run with, or the status to end with at once

@@ -72,7 +72,8 @@ int Animate(console::Console& con, wingraph::Device& dev, const Clock& clock,
   // The place stays through the animation, and so does a fall-back of its house system.
   cmdline::ReportHouseFallBack(con.err, kProgramName, first.chart);
   if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
-  const astrocore::ChartResult last = RunAnimation(dev, clock, source, chartOptions);
+  const astrocore::ChartResult last =
+      RunAnimation(dev, clock, source, chartOptions, options.natal ? &*options.natal : nullptr);
   if (!astrocore::IsMade(last)) {
     wingraph::CloseGraph(dev);
     return ReportNoChart(con, last.message);

@@ -10,8 +10,9 @@ namespace chartdraw {
 
 constexpr int kCaptionX = 20;  // the caption's left edge
 
-void DrawDateCaption(wingraph::Device& dev, const astrocore::ChartInput& input, int y) {
-  const std::string caption = "Data: " + textcore::FormatReal(input.day, 2, 0) + "-" +
+void DrawDateCaption(wingraph::Device& dev, const astrocore::ChartInput& input, int y,
+                     std::string_view label) {
+  const std::string caption = std::string(label) + textcore::FormatReal(input.day, 2, 0) + "-" +
                               textcore::FormatReal(input.month, 2, 0) + "-" +
                               textcore::FormatReal(input.year, 4, 0) +
                               " ora: " + textcore::FormatReal(input.localTime, 4, 2);

@@ -28,16 +28,23 @@ void LineBetween(wingraph::Device& dev, PixelPoint a, PixelPoint b) {
 }
 
 void DrawHouseNumber(wingraph::Device& dev, const WheelGeometry& g,
-                     const astrocore::ChartRecord& chart, int house, int drop) {
-  const PixelPoint p = PolarPoint(g, HouseLabelAngle(chart, house) * kRadiansPerDegree,
-                                  g.radius / kWheelLayout.houseNumberDivisor);
+                     const astrocore::ChartRecord& chart, int house, int drop, int divisor) {
+  const PixelPoint p =
+      PolarPoint(g, HouseLabelAngle(chart, house) * kRadiansPerDegree, g.radius / divisor);
   wingraph::OutTextXY(dev, p.x, p.y + drop, std::to_string(house));
 }
 
 void DrawGlyphWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart,
                     const WheelStyle& style) {
-  const WheelLayout& L = kWheelLayout;
-  const WheelGeometry g = WheelGeometryOf(dev);
+  DrawGlyphWheelAt(dev, chart, style, WheelGeometryOf(dev), kWheelLayout);
+  DrawBodyTable(dev, chart, style.bodyRow);
+  DrawDateCaption(dev, chart.input, style.captionY);
+  DrawVariantCaption(dev, chart);
+}
+
+void DrawGlyphWheelAt(wingraph::Device& dev, const astrocore::ChartRecord& chart,
+                      const WheelStyle& style, const WheelGeometry& g, const WheelLayout& layout) {
+  const WheelLayout& L = layout;
   const PixelPoint centre{g.cx, g.cy};
   const int signBandInner = g.radius - L.signBand;
   if (style.thickLines) SetWheelLineStyle(dev, wingraph::kLineThick);
@@ -86,7 +93,7 @@ void DrawGlyphWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart,
 
     // Font and justification are those DrawBodyGlyph left.
     wingraph::SetColor(dev, wingraph::kGreen);
-    DrawHouseNumber(dev, g, chart, house, style.houseNumberDrop);
+    DrawHouseNumber(dev, g, chart, house, style.houseNumberDrop, L.houseNumberDivisor);
   }
 
   for (int body = astrocore::kVertex; body <= astrocore::kLastChartPoint; ++body) {
@@ -96,9 +103,6 @@ void DrawGlyphWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart,
                   style.pointColours[body - astrocore::kVertex], style.pointTextDrop);
     wingraph::PutPixel(dev, bodyPoint.x, bodyPoint.y, wingraph::kYellow);
   }
-  DrawBodyTable(dev, chart, style.bodyRow);
-  DrawDateCaption(dev, chart.input, style.captionY);
-  DrawVariantCaption(dev, chart);
 }
 
 }  // namespace chartdraw

@@ -49,11 +49,17 @@ inline constexpr WheelStyle kGlyphWheelStyle{};
 void DrawGlyphWheel(wingraph::Device& dev, const astrocore::ChartRecord& chart,
                     const WheelStyle& style);
 
+// The wheel alone of DrawGlyphWheel (rings, sign symbols, bodies, cusps and house numbers), at
+// the centre and outer radius of `g` with the rings of `layout`.
+void DrawGlyphWheelAt(wingraph::Device& dev, const astrocore::ChartRecord& chart,
+                      const WheelStyle& style, const WheelGeometry& g, const WheelLayout& layout);
+
 // A line in the current colour and line style.
 void LineBetween(wingraph::Device& dev, PixelPoint a, PixelPoint b);
-// House 1..12 written at its label angle, radius / houseNumberDivisor out, `drop` pixels lower,
-// in the current colour, font and justification.
+// House 1..12 written at its label angle, radius / divisor out, `drop` pixels lower, in the
+// current colour, font and justification.
 void DrawHouseNumber(wingraph::Device& dev, const WheelGeometry& g,
-                     const astrocore::ChartRecord& chart, int house, int drop);
+                     const astrocore::ChartRecord& chart, int house, int drop,
+                     int divisor = kWheelLayout.houseNumberDivisor);
 
 }  // namespace chartdraw

@@ -96,7 +96,7 @@ inline void FuzzBatchRows(const std::uint8_t* data, std::size_t size) {
   FILE* err = open_memstream(&errText, &errSize);
   Require(out != nullptr && err != nullptr, "memory streams open");
   const chartbatch::BatchOutcome outcome =
-      chartbatch::RunBatch({.jobs = 1, .atlas = &atlas}, in, out, err);
+      chartbatch::RunBatch({.jobs = 1, .header = {}, .atlas = &atlas}, in, out, err);
   fclose(in);
   fclose(out);
   fclose(err);

@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/settings_targets.h"
 #include "natalchart/options.h"
+#include "natalchart/second_chart.h"
 
 namespace fuzzharness {
 
@@ -64,9 +67,10 @@ inline bool SameKinds(const cmdline::SaveFormats& a, const cmdline::SaveFormats&
 }
 
 // The program reading `argument` alone: status 2 and nothing to run, with one line on its
-// error stream that names the option and reads as written.
+// error stream that names the option (--format by default) and reads as written.
 template <typename ReadOptions>
-void RequireOneRefusal(ReadOptions read, const char* program, const std::string& argument) {
+void RequireOneRefusal(ReadOptions read, const char* program, const std::string& argument,
+                       std::string_view option = "format") {
   char* bytes = nullptr;
   std::size_t size = 0;
   FILE* err = open_memstream(&bytes, &size);
@@ -80,9 +84,8 @@ void RequireOneRefusal(ReadOptions read, const char* program, const std::string&
   fclose(err);
   const std::string line(bytes, size);
   std::free(bytes);
-  Require(!result.options.has_value() && result.status == 2,
-          "--format without --save is refused with status 2");
-  Require(line.starts_with(name + ": --format "), "the line names the option");
+  Require(!result.options.has_value() && result.status == 2, "the value is refused with status 2");
+  Require(line.starts_with(name + ": --" + std::string(option) + " "), "the line names the option");
   Require(line.find('\n') == line.size() - 1, "the refusal is one line");
   Require(ShowsAsWritten(std::string_view(line).substr(0, line.size() - 1)),
           "the line reads as written");
@@ -107,6 +110,32 @@ inline void FuzzSaveFormats(const std::uint8_t* data, std::size_t size) {
   const std::string argument = "--format=" + std::string(list.substr(0, list.find('\0')));
   RequireOneRefusal(natalchart::ReadNatalOptions, "natalchart", argument);
   RequireOneRefusal(biorhythm::ReadBiorhythmOptions, "biorhythm", argument);
+}
+
+// natalchart --transits=WHEN: a value is taken exactly when it has one of the three forms
+// and names a date and time of the charts, which then read back as written; a refused one is
+// one line and status 2 naming the option.
+inline void FuzzTransitMoments(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string problem;
+  const std::optional<natalchart::TransitMoment> moment =
+      natalchart::ParseTransitMoment(text, problem);
+  Require(moment.has_value() == problem.empty(), "a refused value says why, a taken one nothing");
+  if (moment && !moment->now) {
+    char back[64];
+    std::snprintf(back, sizeof back, "%s%04d-%02d-%02dT%02d:%02d", moment->year < 0 ? "-" : "",
+                  std::abs(moment->year), moment->month, moment->day, moment->hour, moment->minute);
+    const std::string_view written(back);
+    Require(text == written || (text == written.substr(0, written.find('T')) &&
+                                moment->hour == 12 && moment->minute == 0),
+            "a taken moment reads back as written, a date alone at noon");
+  }
+  const std::string value(text.substr(0, text.find('\0')));
+  std::string cutProblem;
+  if (!natalchart::ParseTransitMoment(value, cutProblem)) {
+    RequireOneRefusal(natalchart::ReadNatalOptions, "natalchart", "--transits=" + value,
+                      "transits");
+  }
 }
 
 }  // namespace fuzzharness

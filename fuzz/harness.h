@@ -11,7 +11,7 @@
 //   chart_targets.h    compute_chart
 //   settings_targets.h key_script, driver_name, escape_bytes
 //   place_targets.h    zone_place_names, chart_zones
-//   format_targets.h   save_formats
+//   format_targets.h   save_formats, transit_moments
 //   data_targets.h     chart_json, csv_rows, batch_rows
 // and below, the table of targets by name (the names of the build's fuzz_<name> programs and
 // of the corpus folders).
@@ -53,6 +53,7 @@ inline constexpr Target kTargets[] = {
     {"zone_place_names", FuzzZoneAndPlaceNames},
     {"chart_zones", FuzzChartZones},
     {"save_formats", FuzzSaveFormats},
+    {"transit_moments", FuzzTransitMoments},
     {"chart_json", FuzzChartJson},
     {"csv_rows", FuzzCsvRows},
     {"batch_rows", FuzzBatchRows},

@@ -28,12 +28,14 @@ struct SingleChartOption {
   std::string_view name;
   bool (*given)(const NatalOptions& options);
 };
-constexpr std::array<SingleChartOption, 5> kSingleChartOptions = {{
+constexpr std::array<SingleChartOption, 7> kSingleChartOptions = {{
     {"save", [](const NatalOptions& o) { return !o.saveDir.empty(); }},
     {"place", [](const NatalOptions& o) { return !o.placeQuery.empty(); }},
     {"find-place", [](const NatalOptions& o) { return !o.findPlace.empty(); }},
     {"tz", [](const NatalOptions& o) { return !o.zoneName.empty(); }},
     {"utc-offset", [](const NatalOptions& o) { return o.zoneDifference.has_value(); }},
+    {"transits", [](const NatalOptions& o) { return o.second.transits.has_value(); }},
+    {"synastry", [](const NatalOptions& o) { return o.second.synastry.has_value(); }},
 }};
 
 }  // namespace

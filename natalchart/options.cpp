@@ -1,5 +1,6 @@
 // The natal chart program's command line: its help text, --precise, --utc-offset, --tz,
-// --place, --find-place, --houses, --sidereal, --save, --format and the batch's options.
+// --place, --find-place, --houses, --sidereal, --transits, --synastry, --save, --format and the
+// batch's options.
 #include "natalchart/options.h"
 
 #include <string>
@@ -45,8 +46,15 @@ Options:
 )";
 
 constexpr std::string_view kHelpTail =
-    R"(  --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
-                     to natalchart-4-angles.png) and the report as UTF-8 text
+    R"(  --transits=WHEN    also the transits at WHEN (now, YYYY-MM-DD at 12.00, or
+                     YYYY-MM-DDTHH:MM) in the chart's zone at the birthplace: their bodies
+                     and aspects to the natal ones after the report, and a fifth screen with
+                     them around the natal wheel
+  --synastry=FILE    the same with the chart saved in FILE (by --format=json) instead
+                     of the transits
+  --save=DIR         write each screen as a PNG when it is shown (natalchart-1-names.png
+                     to natalchart-4-angles.png, natalchart-5-transits.png or
+                     natalchart-5-synastry.png) and the report as UTF-8 text
                      (natalchart-report.txt) into DIR, created when missing
   --format=LIST      with --save, the kinds of file besides the report, a comma list of:
                      png   each screen as a PNG (the default)
@@ -82,6 +90,7 @@ Examples:
   natalchart --tz=Europe/Bucharest
   natalchart --find-place=Paris
   natalchart --save=charts/ana --format=pdf,json
+  natalchart --place=Bucuresti --transits=now
   natalchart --batch=births.csv --format=csv > charts.csv
 
 Keys in the window: any key shows the next screen; an arrow or function key counts as two.
@@ -103,6 +112,31 @@ constexpr std::string_view kWrongUse[] = {cmdline::kWrongOption, cmdline::kPlace
 constexpr cmdline::FormatWord kFormats[] = {cmdline::kPngFormat, cmdline::kSvgFormat,
                                             cmdline::kPdfFormat, cmdline::kJsonFormat};
 
+bool TakeTransits(std::string_view value, NatalOptions& options, std::string& problem) {
+  options.second.transits = ParseTransitMoment(value, problem);
+  return options.second.transits.has_value();
+}
+
+bool TakeSynastry(std::string_view value, NatalOptions& options, std::string& problem) {
+  chartjson::ChartRead read = chartjson::ReadChartFile(std::string(value));
+  if (!read.ok) {
+    problem = read.problem;
+    return false;
+  }
+  options.second.synastry = std::move(read);
+  return true;
+}
+
+// The place and zone options, then one second chart at most.
+// --transits and --synastry each give the second chart: one at most.
+int CheckSecondChart(const NatalOptions& options, std::string_view program, std::FILE* err) {
+  if (options.second.transits && options.second.synastry) {
+    cmdline::ReportOptionProblem(err, program, "transits", "and --synastry exclude each other");
+    return cmdline::kExitUsage;
+  }
+  return 0;
+}
+
 using Option = cmdline::OptionRow<NatalOptions>;
 constexpr Option kOptions[] = {
     cmdline::kPreciseOption<NatalOptions>,
@@ -112,6 +146,8 @@ constexpr Option kOptions[] = {
     cmdline::kFindPlaceOption<NatalOptions>,
     cmdline::kHousesOption<NatalOptions>,
     cmdline::kSiderealOption<NatalOptions>,
+    {.name = "transits", .value = cmdline::OptionValueKind::kText, .take = TakeTransits},
+    {.name = "synastry", .value = cmdline::OptionValueKind::kText, .take = TakeSynastry},
     {.name = "save",
      .value = cmdline::OptionValueKind::kOutputFolder,
      .folder = &NatalOptions::saveDir},
@@ -145,6 +181,7 @@ std::string_view Help() {
 // --format's kinds read once the options beside it are known; the batch's options before the
 // place and zone options, which with --batch are refused, not looked up.
 int CheckWholeLine(NatalOptions& options, std::string_view program, std::FILE* err) {
+  if (const int status = CheckSecondChart(options, program, err); status != 0) return status;
   if (const int status = CheckBatchOptions(options, program, err); status != 0) return status;
   if (const int status = CheckSaveFormats(options, program, err); status != 0) {
     return status;

@@ -11,6 +11,7 @@
 #include "chartplace/place_option.h"
 #include "cmdline/option_table.h"
 #include "cmdline/save_formats.h"
+#include "natalchart/second_chart.h"
 
 namespace natalchart {
 
@@ -39,6 +40,7 @@ struct NatalOptions {
   int jobs = 0;        // --jobs: rows charted side by side; 0: one per processor
   std::string header;  // --header as given: the table's columns when it has no header row
   chartbatch::OutputFormat batchFormat = chartbatch::OutputFormat::kJson;  // from --format
+  SecondChartChoice second;  // --transits or --synastry: a chart around the natal one
 };
 
 // Reads the command line: the options to run with, or the status to end with at once

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "astrocore/chart_source.h"
+#include "chartdraw/two_wheels.h"
 #include "chartplace/chart_zone.h"
 #include "chartplace/place_listing.h"
 #include "chartquestions/chart_questions.h"
@@ -79,7 +80,17 @@ bool WriteZone(console::Console& con, const chartplace::ChartZone& zone) {
   return true;
 }
 
+// The file stem of the second chart's screen.
+std::string_view SecondScreenStem(const SecondChart& second) {
+  return second.kind == SecondKind::kTransits ? "natalchart-5-transits" : "natalchart-5-synastry";
+}
+
 }  // namespace
+
+void DrawSecondChartScreen(wingraph::Device& dev, const astrocore::ChartRecord& natal,
+                           const SecondChart& second) {
+  chartdraw::DrawTwoWheels(dev, natal, second.chart, chartdraw::kGlyphWheelStyle);
+}
 
 ChartAnswers ReadChartInput(console::Console& con, const NatalOptions& options) {
   WriteHeading(con);
@@ -99,13 +110,18 @@ ChartAnswers ReadChartInput(console::Console& con, const NatalOptions& options) 
 }
 
 void ShowChartScreens(wingraph::Device& dev, const astrocore::ChartRecord& chart,
-                      vectordraw::ScreenCopies& files) {
+                      vectordraw::ScreenCopies& files, const SecondChart* second) {
   for (std::size_t i = 0; i < kChartScreens.size(); ++i) {
     if (i > 0) wingraph::ClearDevice(dev);
     kChartScreens[i].draw(dev, chart);
     vectordraw::CopyShownScreen(dev, files, kChartScreens[i].fileStem);
     wingraph::ReadKey(dev);
   }
+  if (second == nullptr) return;
+  wingraph::ClearDevice(dev);
+  DrawSecondChartScreen(dev, chart, *second);
+  vectordraw::CopyShownScreen(dev, files, SecondScreenStem(*second));
+  wingraph::ReadKey(dev);
 }
 
 int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptions& options) {
@@ -138,14 +154,22 @@ int RunNatalChart(console::Console& con, wingraph::Device& dev, const NatalOptio
   }
   const astrocore::ChartRecord& chart = made.chart;
   cmdline::ReportHouseFallBack(con.err, kProgramName, chart);
-  PrintReport(con, chart);
+  const SecondChartResult second = MakeSecondChart(options.second, answers, options.chartSource,
+                                                   options.houseAndZodiac, std::time(nullptr));
+  if (!second.failure.empty()) {
+    console::Flush(con);
+    console::ReportError(con, kProgramName, second.failure);
+    return 1;
+  }
+  const SecondChart* shownSecond = second.second ? &*second.second : nullptr;
+  PrintReport(con, chart, shownSecond);
   console::Flush(con);
 
   // Nothing shows in the folder until the run has ended well; an early return drops the set.
-  vectordraw::ScreenCopies files = BeginSavedChart(dev, options, answers, chart);
+  vectordraw::ScreenCopies files = BeginSavedChart(dev, options, answers, chart, shownSecond);
 
   if (!wingraph::InitGraph(dev, wingraph::kDriverVga256, kWindowMode, kWindowTitle)) return 1;
-  ShowChartScreens(dev, chart, files);
+  ShowChartScreens(dev, chart, files, shownSecond);
   vectordraw::EndDocument(files);
   return programrun::EndRun(con, dev, kProgramName, files.files.set);
 }

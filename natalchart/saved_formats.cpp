@@ -93,13 +93,14 @@ chartjson::ChartFacts ChartFactsOf(const NatalOptions& options, const ChartAnswe
   return facts;
 }
 
-std::string ReportUtf8(const astrocore::ChartRecord& chart, std::string_view heading) {
+std::string ReportUtf8(const astrocore::ChartRecord& chart, std::string_view heading,
+                       const SecondChart* second) {
   char* buffer = nullptr;
   std::size_t size = 0;
   std::FILE* memory = open_memstream(&buffer, &size);
   if (memory == nullptr) return {};
   console::Console con = console::StreamConsole(nullptr, memory);
-  PrintSavedReport(con, chart, heading);  // as WriteReportFile writes it
+  PrintSavedReport(con, chart, heading, second);  // as WriteReportFile writes it
   console::Flush(con);
   std::fclose(memory);
   std::string text(buffer, size);
@@ -109,17 +110,18 @@ std::string ReportUtf8(const astrocore::ChartRecord& chart, std::string_view hea
 
 vectordraw::ScreenCopies BeginSavedChart(wingraph::Device& dev, const NatalOptions& options,
                                          const ChartAnswers& answers,
-                                         const astrocore::ChartRecord& chart) {
+                                         const astrocore::ChartRecord& chart,
+                                         const SecondChart* second) {
   vectordraw::ScreenCopies copies = vectordraw::MakeScreenCopies(
       dev, fileset::MakeFileSet(options.saveDir, kSavedFiles), CopyKindsOf(options.formats));
   if (options.saveDir.empty()) return copies;
-  WriteReportFile(copies.files.set, kReportFileName, chart, answers.zoneLine);
+  WriteReportFile(copies.files.set, kReportFileName, chart, answers.zoneLine, second);
   if (options.formats.json) {
     WriteJsonFile(copies.files.set, chart, ChartFactsOf(options, answers));
   }
   if (options.formats.pdf) {
     vectordraw::BeginDocument(copies, kPdfFileName, ChartTitle(chart.input));
-    vectordraw::AddDocumentText(copies, ReportUtf8(chart, answers.zoneLine));
+    vectordraw::AddDocumentText(copies, ReportUtf8(chart, answers.zoneLine, second));
   }
   return copies;
 }

@@ -11,6 +11,7 @@
 #include "fileset/file_set.h"
 #include "natalchart/chart_answers.h"
 #include "natalchart/options.h"
+#include "natalchart/second_chart.h"
 #include "vectordraw/screen_copies.h"
 #include "wingraph/wingraph.h"
 
@@ -27,10 +28,14 @@ inline constexpr fileset::SeriesName kSavedFiles[] = {{"natalchart-1-names.png"}
                                                       {"natalchart-2-symbols.png"},
                                                       {"natalchart-3-distances.png"},
                                                       {"natalchart-4-angles.png"},
+                                                      {"natalchart-5-transits.png"},
+                                                      {"natalchart-5-synastry.png"},
                                                       {"natalchart-1-names.svg"},
                                                       {"natalchart-2-symbols.svg"},
                                                       {"natalchart-3-distances.svg"},
                                                       {"natalchart-4-angles.svg"},
+                                                      {"natalchart-5-transits.svg"},
+                                                      {"natalchart-5-synastry.svg"},
                                                       {kReportFileName},
                                                       {kPdfFileName},
                                                       {kJsonFileName}};
@@ -45,8 +50,9 @@ std::string ChartTitle(const astrocore::ChartInput& input);
 chartjson::ChartFacts ChartFactsOf(const NatalOptions& options, const ChartAnswers& answers);
 
 // The report as UTF-8 text, as natalchart-report.txt holds it: after `heading` (the line
-// naming the zone, none when empty).
-std::string ReportUtf8(const astrocore::ChartRecord& chart, std::string_view heading = {});
+// naming the zone, none when empty), with the second chart's section when there is one.
+std::string ReportUtf8(const astrocore::ChartRecord& chart, std::string_view heading = {},
+                       const SecondChart* second = nullptr);
 
 // Starts the run's set in the --save folder (none without it) and writes what is known before
 // the screens: the report (after the answers' zone line), the JSON and the PDF's report
@@ -54,6 +60,7 @@ std::string ReportUtf8(const astrocore::ChartRecord& chart, std::string_view hea
 // as vectors.
 vectordraw::ScreenCopies BeginSavedChart(wingraph::Device& dev, const NatalOptions& options,
                                          const ChartAnswers& answers,
-                                         const astrocore::ChartRecord& chart);
+                                         const astrocore::ChartRecord& chart,
+                                         const SecondChart* second = nullptr);
 
 }  // namespace natalchart

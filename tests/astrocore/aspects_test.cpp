@@ -63,5 +63,47 @@ TEST(AspectTables, BandsOfOneRowNeverOverlap) {
   }
 }
 
+// Between two charts a pair's window is the larger of the two bodies' orbs, whichever chart
+// each body is of.
+TEST(CrossAspect, TakesTheLargerOfTheTwoBodiesOrbs) {
+  struct {
+    const char* what;
+    int outer;
+    double outerLon;
+    int inner;
+    double innerLon;
+    int aspect;
+  } const cases[] = {
+      {"the same longitude", kVertex, 200, kVertex, 200, 1},
+      {"the Sun's 17 degrees for the Moon", kMoon, 100, kSun, 116.9, 1},
+      {"the Sun's orb from the outer chart too", kSun, 100, kMoon, 116.9, 1},
+      {"beyond both orbs", kMoon, 100, kSun, 117.1, 0},
+      {"two small orbs stay small", kVertex, 100, kLunarNode, 101.5, 0},
+      {"across 0", kSaturn, 355, kMars, 5, 1},
+      {"an opposition within the Moon's orb", kLunarNode, 10, kMoon, 201, 13},
+      {"a trine at the Sun's edge", kPluto, 0, kSun, 128.5, 9},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CrossAspect(c.outer, c.outerLon, c.inner, c.innerLon), c.aspect) << c.what;
+    EXPECT_EQ(CrossAspect(c.inner, c.innerLon, c.outer, c.outerLon), c.aspect)
+        << c.what << ", the charts swapped";
+  }
+}
+
+TEST(FindCrossAspects, AChartAgainstItselfHasEveryBodyConjunctItself) {
+  ChartRecord chart;
+  for (int body = 1; body <= kBodyCount; ++body) chart.bodyLongitude[body] = 23.5 * body;
+  const CrossAspectGrid grid = FindCrossAspects(chart, chart);
+  for (int body = 1; body <= kBodyCount; ++body) EXPECT_EQ(grid[body][body], 1) << body;
+  for (int j = 0; j <= kBodyCount; ++j) {
+    EXPECT_EQ(grid[0][j], 0);
+    EXPECT_EQ(grid[j][0], 0);
+  }
+  // Every pair once each way, the same aspect both ways.
+  for (int j = 1; j <= kBodyCount; ++j) {
+    for (int k = 1; k <= kBodyCount; ++k) EXPECT_EQ(grid[j][k], grid[k][j]) << j << " " << k;
+  }
+}
+
 }  // namespace
 }  // namespace astrocore

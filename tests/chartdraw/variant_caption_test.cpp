@@ -27,7 +27,10 @@ TEST(VariantCaptionLines, OnlyAChartOfAnotherSystemOrZodiacHasThem) {
       {"default", {}, {}, {}},
       {"Placidus asked", {.asked = HouseSystem::kPlacidus}, {}, {}},
       // The precise charts' own cusps within the polar circles, asked for by nobody.
-      {"own Porphyry", {.used = HouseSystem::kPorphyry, .fellBack = true}, {}, {}},
+      {"own Porphyry",
+       {.asked = std::nullopt, .used = HouseSystem::kPorphyry, .fellBack = true},
+       {},
+       {}},
       {"Koch", {.asked = HouseSystem::kKoch, .used = HouseSystem::kKoch}, {}, {"Case: Koch"}},
       {"Koch fell back",
        {.asked = HouseSystem::kKoch, .used = HouseSystem::kPorphyry, .fellBack = true},
@@ -49,7 +52,7 @@ TEST(VariantCaptionLines, OnlyAChartOfAnotherSystemOrZodiacHasThem) {
 
 // On the natal page and on the animated chart's larger one.
 TEST(DrawGlyphWheel, NamesItsHouseSystemAndZodiacClearOfTheWheel) {
-  for (const auto [width, height] : {std::pair{640, 480}, std::pair{800, 600}}) {
+  for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}}) {
     SCOPED_TRACE(width);
     wingraph::Device plain = wingraph::MakeMemoryDevice(width, height);
     wingraph::Device variant = wingraph::MakeMemoryDevice(width, height);

@@ -219,6 +219,7 @@ TEST(BatchOptions, GoWithEachOtherAndNotWithASingleChartsPlaceZoneOrFiles) {
       {{"--find-place=Iasi", "--batch=a.csv"}, "natalchart: --batch and --find-place cannot"},
       {{"--batch=a.csv", "--tz=auto"}, "natalchart: --batch and --tz cannot"},
       {{"--batch=a.csv", "--utc-offset=+2"}, "natalchart: --batch and --utc-offset cannot"},
+      {{"--batch=a.csv", "--transits=now"}, "natalchart: --batch and --transits cannot"},
       {{"--batch=a.csv", "--format=xml"},
        "natalchart: --format wants json or csv with --batch, "
        "not 'xml'"},
