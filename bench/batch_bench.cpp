@@ -24,6 +24,7 @@
 #include "chartbatch/batch_places.h"
 #include "chartbatch/batch_run.h"
 #include "chartbatch/row_chart.h"
+#include "chartjson/chart_json.h"
 #include "csv/csv_reader.h"
 
 namespace {
@@ -125,6 +126,28 @@ void BM_ComputeChartAlone(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(inputs.size()));
 }
 
+// The JSON lines alone, of the charts of the table's rows, each row's "id" column passed through.
+void BM_ChartJsonLines(benchmark::State& state) {
+  const std::vector<astrocore::ChartInput> inputs = TableInputs(kRows);
+  std::vector<astrocore::ChartRecord> charts;
+  charts.reserve(inputs.size());
+  for (const astrocore::ChartInput& input : inputs)
+    charts.push_back(astrocore::ComputeChart(input));
+  const chartjson::ChartFacts facts{.source = astrocore::ChartSource::kMeanOrbits,
+                                    .placeName = {},
+                                    .zoneName = "Europe/Bucharest"};
+  const chartjson::PassedColumn id{"id", "12345"};
+  std::string lines;
+  for (auto _ : state) {
+    for (const astrocore::ChartRecord& chart : charts) {
+      lines.clear();
+      chartjson::AppendChartJson(lines, chart, facts, {&id, 1});
+      benchmark::DoNotOptimize(lines.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(charts.size()));
+}
+
 void BM_Batch(benchmark::State& state) {
   const auto source = static_cast<astrocore::ChartSource>(state.range(0));
   const long rows = source == astrocore::ChartSource::kEphemeris ? kPreciseRows : kRows;
@@ -166,6 +189,7 @@ BENCHMARK(BM_ComputeChartAlone)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+BENCHMARK(BM_ChartJsonLines)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 // Arguments: the source, the jobs, CSV (1) or JSON (0).
 BENCHMARK(BM_Batch)
     ->ArgNames({"precise", "jobs", "csv"})

@@ -1,9 +1,8 @@
 // Writing charts as JSON: indented with RapidJSON's writer, on one line with a writer of the
 // same bytes made for speed (a batch writes millions); every double has the shortest text
-// RapidJSON finds that reads back to the same value. See chart_json.h.
+// that reads back to the same value (json_number.h). See chart_json.h.
 #include "chartjson/chart_json.h"
 
-#include <rapidjson/internal/dtoa.h>
 #include <rapidjson/prettywriter.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "astrocore/chart_time.h"
 #include "chartdraw/sign_names.h"
 #include "chartdraw/split_longitude.h"
+#include "chartjson/json_number.h"
 #include "textcore/charset.h"
 
 namespace chartjson {
@@ -38,8 +38,9 @@ struct StringSink {
   void Flush() {}
 };
 
-// RapidJSON's Writer's bytes without indentation (its escapes, its digits for doubles), with
-// the same calls: made in a buffer of its own and appended to the string in large pieces.
+// RapidJSON's Writer's bytes without indentation (its escapes), with the same calls and
+// doubles as WriteJsonNumber writes them: made in a buffer of its own and appended to the
+// string in large pieces.
 class CompactWriter {
  public:
   explicit CompactWriter(std::string& out) : out_(out) {}
@@ -63,11 +64,18 @@ class CompactWriter {
     WriteString({text, length});
     return true;
   }
-  // A key or a string the program itself gives, with nothing to escape: copied as it is.
-  void FixedKey(std::string_view key) {
+  // A key or a string the program itself gives, with nothing to escape: copied as it is (a
+  // key, a literal, in a few moves).
+  template <std::size_t Size>
+  void FixedKey(const char (&key)[Size]) {
+    constexpr std::size_t kLength = Size - 1;
     Prefix();
-    WriteFixed(key);
-    Put(':');
+    char* at = Room(kLength + 3);
+    at[0] = '"';
+    std::memcpy(at + 1, key, kLength);
+    at[kLength + 1] = '"';
+    at[kLength + 2] = ':';
+    used_ += kLength + 3;
     afterKey_ = true;
   }
   void FixedString(std::string_view text) {
@@ -82,7 +90,7 @@ class CompactWriter {
   }
   bool Double(double value) {
     Prefix();
-    used_ = static_cast<std::size_t>(rapidjson::internal::dtoa(value, Room(kNumberRoom)) - buffer_);
+    used_ = static_cast<std::size_t>(WriteJsonNumber(Room(kNumberRoom), value) - buffer_);
     return true;
   }
   bool Bool(bool value) {
@@ -103,8 +111,8 @@ class CompactWriter {
  private:
   // Objects and arrays nest no deeper than a chart's.
   static constexpr int kMaxDepth = 16;
-  // The longest text of a number: a sign, 17 digits, a point, an exponent.
-  static constexpr std::size_t kNumberRoom = 32;
+  // The longest text of a number.
+  static constexpr std::size_t kNumberRoom = kLongestJsonNumber;
   // More than a chart takes, so that the string grows by one append for each.
   static constexpr std::size_t kBufferBytes = 16 * 1024;
   // A string is escaped this many bytes at a time, each byte taking up to six.
@@ -258,12 +266,14 @@ void Word(Writer& w, std::string_view word) {
   }
 }
 
-template <typename Writer>
-void Key(Writer& w, std::string_view key) {
+// A key of the format's, a literal: its length a constant, so that it is copied in a few moves.
+template <typename Writer, std::size_t Size>
+void Key(Writer& w, const char (&key)[Size]) {
+  constexpr std::size_t kLength = Size - 1;
   if constexpr (std::is_same_v<Writer, CompactWriter>) {
     w.FixedKey(key);
   } else {
-    w.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+    w.Key(key, static_cast<rapidjson::SizeType>(kLength));
   }
 }
 
@@ -290,10 +300,14 @@ const Utf8Names& NamesInUtf8() {
 // A number, or null for one that is not finite (JSON has no NaN).
 template <typename Writer>
 void Number(Writer& w, double value) {
-  if (std::isfinite(value)) {
+  if (!std::isfinite(value)) {
+    w.Null();
+  } else if constexpr (std::is_same_v<Writer, CompactWriter>) {
     w.Double(value);
   } else {
-    w.Null();
+    char text[kLongestJsonNumber];
+    const char* end = WriteJsonNumber(text, value);
+    w.RawValue(text, static_cast<std::size_t>(end - text), rapidjson::kNumberType);
   }
 }
 

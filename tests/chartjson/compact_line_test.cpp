@@ -1,6 +1,7 @@
-// A chart on one line is the very text RapidJSON's own writer gives for the same document:
-// its escapes, its digits, for charts from both sources and for columns of any bytes and any
-// length; and it is valid UTF-8 whatever the columns' names and values hold.
+// A chart on one line is the very text RapidJSON's own writer gives for the same document
+// (its escapes, every number as WriteJsonNumber writes the double parsed back), for charts
+// from both sources and for columns of any bytes and any length; and it is valid UTF-8
+// whatever the columns' names and values hold.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -13,9 +14,21 @@
 #include "astrocore/chart.h"
 #include "astrocore/chart_source.h"
 #include "chartjson/chart_json.h"
+#include "chartjson/json_number.h"
 #include "support/example_1980.h"
 
 namespace {
+
+// RapidJSON's writer with the charts' numbers: the same text for a double read back as for
+// the one written only if it is the same double.
+struct ChartNumberWriter : rapidjson::Writer<rapidjson::StringBuffer> {
+  using Writer::Writer;
+  bool Double(double value) {
+    char text[chartjson::kLongestJsonNumber];
+    const char* end = chartjson::WriteJsonNumber(text, value);
+    return RawValue(text, static_cast<std::size_t>(end - text), rapidjson::kNumberType);
+  }
+};
 
 // The line parsed (refusing anything that is not UTF-8) and written again by RapidJSON.
 std::string Rewritten(const std::string& line) {
@@ -24,7 +37,7 @@ std::string Rewritten(const std::string& line) {
       line.c_str(), line.size());
   EXPECT_FALSE(doc.HasParseError()) << doc.GetErrorOffset() << ": " << line.substr(0, 200);
   rapidjson::StringBuffer buffer;
-  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  ChartNumberWriter writer(buffer);
   doc.Accept(writer);
   return std::string(buffer.GetString(), buffer.GetSize());
 }
