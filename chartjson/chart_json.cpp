@@ -38,131 +38,56 @@ struct StringSink {
   void Flush() {}
 };
 
-// RapidJSON's Writer's bytes without indentation (its escapes), with the same calls and
-// doubles as WriteJsonNumber writes them: made in a buffer of its own and appended to the
-// string in large pieces.
-class CompactWriter {
+// The bytes RapidJSON's Writer gives without indentation (its escapes), doubles as
+// WriteJsonNumber writes them, for a line whose punctuation its writer spells out: made in a
+// buffer of its own and appended to the string in large pieces.
+class LineWriter {
  public:
-  explicit CompactWriter(std::string& out) : out_(out) {}
-  ~CompactWriter() { Flush(); }
-  CompactWriter(const CompactWriter&) = delete;
-  CompactWriter& operator=(const CompactWriter&) = delete;
+  explicit LineWriter(std::string& out) : out_(out) {}
+  ~LineWriter() { Flush(); }
+  LineWriter(const LineWriter&) = delete;
+  LineWriter& operator=(const LineWriter&) = delete;
 
-  bool StartObject() { return Open('{'); }
-  bool EndObject() { return Close('}'); }
-  bool StartArray() { return Open('['); }
-  bool EndArray() { return Close(']'); }
-  bool Key(const char* text, rapidjson::SizeType length) {
-    Prefix();
-    WriteString({text, length});
-    Put(':');
-    afterKey_ = true;
-    return true;
-  }
-  bool String(const char* text, rapidjson::SizeType length) {
-    Prefix();
-    WriteString({text, length});
-    return true;
-  }
-  // A key or a string the program itself gives, with nothing to escape: copied as it is (a
-  // key, a literal, in a few moves).
+  // The program's own bytes (punctuation, keys): a literal, copied in a few moves.
   template <std::size_t Size>
-  void FixedKey(const char (&key)[Size]) {
+  void Raw(const char (&text)[Size]) {
     constexpr std::size_t kLength = Size - 1;
-    Prefix();
-    char* at = Room(kLength + 3);
-    at[0] = '"';
-    std::memcpy(at + 1, key, kLength);
-    at[kLength + 1] = '"';
-    at[kLength + 2] = ':';
-    used_ += kLength + 3;
-    afterKey_ = true;
+    static_assert(kLength <= kLiteralRoom);
+    std::memcpy(Room(kLiteralRoom), text, kLength);
+    used_ += kLength;
   }
-  void FixedString(std::string_view text) {
-    Prefix();
-    WriteFixed(text);
+  // A word of the program's (a name from its tables), quoted: nothing in it to escape.
+  void Word(std::string_view word) {
+    char* at = Room(word.size() + 2);
+    *at = '"';
+    std::memcpy(at + 1, word.data(), word.size());
+    at[word.size() + 1] = '"';
+    used_ += word.size() + 2;
   }
-  bool Int(int value) {
-    Prefix();
+  void Int(int value) {
     char* at = Room(kNumberRoom);
     used_ = static_cast<std::size_t>(std::to_chars(at, at + kNumberRoom, value).ptr - buffer_);
-    return true;
   }
-  bool Double(double value) {
-    Prefix();
-    used_ = static_cast<std::size_t>(WriteJsonNumber(Room(kNumberRoom), value) - buffer_);
-    return true;
-  }
-  bool Bool(bool value) {
-    Prefix();
-    const std::string_view word = value ? "true" : "false";
-    std::memcpy(Room(word.size()), word.data(), word.size());
-    used_ += word.size();
-    return true;
-  }
-  bool Null() {
-    Prefix();
-    constexpr std::string_view kNull = "null";
-    std::memcpy(Room(kNull.size()), kNull.data(), kNull.size());
-    used_ += kNull.size();
-    return true;
-  }
-
- private:
-  // Objects and arrays nest no deeper than a chart's.
-  static constexpr int kMaxDepth = 16;
-  // The longest text of a number.
-  static constexpr std::size_t kNumberRoom = kLongestJsonNumber;
-  // More than a chart takes, so that the string grows by one append for each.
-  static constexpr std::size_t kBufferBytes = 16 * 1024;
-  // A string is escaped this many bytes at a time, each byte taking up to six.
-  static constexpr std::size_t kPieceBytes = 1024;
-  static constexpr std::size_t kLongestEscape = 6;  // \u001F
-
-  // At least `bytes` (at most kBufferBytes) writable bytes from buffer_ + used_.
-  char* Room(std::size_t bytes) {
-    if (kBufferBytes - used_ < bytes) Flush();
-    return buffer_ + used_;
-  }
-  void Flush() {
-    out_.append(buffer_, used_);
-    used_ = 0;
-  }
-  void Put(char c) {
-    *Room(1) = c;
-    ++used_;
-  }
-  // The comma before every value but the first of its object or array, and none after a key.
-  void Prefix() {
-    if (afterKey_) {
-      afterKey_ = false;
-    } else if (!first_[depth_]) {
-      Put(',');
+  // A number, or null for one that is not finite (JSON has no NaN).
+  void Number(double value) {
+    if (!std::isfinite(value)) {
+      Null();
+      return;
     }
-    first_[depth_] = false;
+    used_ = static_cast<std::size_t>(WriteJsonNumber(Room(kNumberRoom), value) - buffer_);
   }
-  bool Open(char bracket) {
-    Prefix();
-    Put(bracket);
-    first_[++depth_] = true;
-    return true;
+  void Bool(bool value) {
+    if (value) {
+      Raw("true");
+    } else {
+      Raw("false");
+    }
   }
-  bool Close(char bracket) {
-    --depth_;
-    Put(bracket);
-    return true;
-  }
-  void WriteFixed(std::string_view text) {
-    char* at = Room(text.size() + 2);
-    *at = '"';
-    std::memcpy(at + 1, text.data(), text.size());
-    at[text.size() + 1] = '"';
-    used_ += text.size() + 2;
-  }
+  void Null() { Raw("null"); }
   // Quotes, backslashes and control characters escaped as RapidJSON escapes them; every
   // other byte as it is.
-  void WriteString(std::string_view text) {
-    Put('"');
+  void String(std::string_view text) {
+    Raw("\"");
     while (!text.empty()) {
       const std::string_view piece = text.substr(0, kPieceBytes);
       text.remove_prefix(piece.size());
@@ -202,15 +127,31 @@ class CompactWriter {
       }
       used_ = static_cast<std::size_t>(at - buffer_);
     }
-    Put('"');
+    Raw("\"");
+  }
+
+ private:
+  static constexpr std::size_t kNumberRoom = kLongestJsonNumber;
+  static constexpr std::size_t kLiteralRoom = 64;
+  // More than a chart takes, so that the string grows by one append for each.
+  static constexpr std::size_t kBufferBytes = 16 * 1024;
+  // A string is escaped this many bytes at a time, each byte taking up to six.
+  static constexpr std::size_t kPieceBytes = 1024;
+  static constexpr std::size_t kLongestEscape = 6;  // \u001F
+
+  // At least `bytes` (at most kBufferBytes) writable bytes from buffer_ + used_.
+  char* Room(std::size_t bytes) {
+    if (kBufferBytes - used_ < bytes) Flush();
+    return buffer_ + used_;
+  }
+  void Flush() {
+    out_.append(buffer_, used_);
+    used_ = 0;
   }
 
   std::string& out_;
   char buffer_[kBufferBytes];
   std::size_t used_ = 0;  // bytes of buffer_ not yet appended to out_
-  int depth_ = 0;
-  std::array<bool, kMaxDepth> first_{true};
-  bool afterKey_ = false;
 };
 
 // The text with every byte that is not part of valid UTF-8 replaced by U+FFFD, so that the
@@ -259,22 +200,12 @@ void TextKey(Writer& w, std::string_view key) {
 // which the compact writer copies as they are.
 template <typename Writer>
 void Word(Writer& w, std::string_view word) {
-  if constexpr (std::is_same_v<Writer, CompactWriter>) {
-    w.FixedString(word);
-  } else {
-    w.String(word.data(), static_cast<rapidjson::SizeType>(word.size()));
-  }
+  w.String(word.data(), static_cast<rapidjson::SizeType>(word.size()));
 }
 
-// A key of the format's, a literal: its length a constant, so that it is copied in a few moves.
-template <typename Writer, std::size_t Size>
-void Key(Writer& w, const char (&key)[Size]) {
-  constexpr std::size_t kLength = Size - 1;
-  if constexpr (std::is_same_v<Writer, CompactWriter>) {
-    w.FixedKey(key);
-  } else {
-    w.Key(key, static_cast<rapidjson::SizeType>(kLength));
-  }
+template <typename Writer>
+void Key(Writer& w, std::string_view key) {
+  w.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
 }
 
 // The signs' and bodies' names (the programs' bytes) as UTF-8, converted once.
@@ -302,8 +233,6 @@ template <typename Writer>
 void Number(Writer& w, double value) {
   if (!std::isfinite(value)) {
     w.Null();
-  } else if constexpr (std::is_same_v<Writer, CompactWriter>) {
-    w.Double(value);
   } else {
     char text[kLongestJsonNumber];
     const char* end = WriteJsonNumber(text, value);
@@ -450,6 +379,12 @@ void Cusps(Writer& w, const astrocore::ChartRecord& chart) {
   w.EndArray();
 }
 
+// The aspect's name without its angle.
+std::string_view AspectWord(int aspect) {
+  const std::string_view name = astrocore::AspectName[aspect];
+  return name.substr(0, name.find(' '));
+}
+
 // The angle between two longitudes, 0..180.
 double Separation(double a, double b) {
   const double d = std::fabs(std::fmod(a - b, 360.0));
@@ -471,7 +406,7 @@ void Aspects(Writer& w, const astrocore::ChartRecord& chart) {
       Key(w, "second");
       Word(w, kBodyKeys[b]);
       Key(w, "aspect");
-      Word(w, astrocore::AspectName[t].substr(0, astrocore::AspectName[t].find(' ')));
+      Word(w, AspectWord(t));
       Key(w, "angle");
       w.Int(astrocore::AspectAngle[t]);
       Key(w, "distance");
@@ -552,12 +487,208 @@ void Chart(Writer& w, const astrocore::ChartRecord& chart, const ChartFacts& fac
   w.EndObject();
 }
 
+// The same chart on one line, its punctuation spelled out: the fields in the order and the
+// forms Chart gives them.
+
+// Text from outside, made valid UTF-8, escaped.
+void LineText(LineWriter& w, std::string_view text) {
+  if (IsAscii(text)) {
+    w.String(text);
+  } else {
+    w.String(ValidUtf8(text));
+  }
+}
+
+void LineOptionalText(LineWriter& w, std::string_view text) {
+  if (text.empty()) {
+    w.Null();
+  } else {
+    LineText(w, text);
+  }
+}
+
+// ,"sign":"...","signNumber":N,"degree":N,"minute":N,"second":N
+void LineLongitudeParts(LineWriter& w, double shown) {
+  const chartdraw::LongitudeParts parts = chartdraw::SplitLongitude(shown);
+  w.Raw(",\"sign\":");
+  w.Word(NamesInUtf8().signs[parts.sign]);
+  w.Raw(",\"signNumber\":");
+  w.Int(parts.sign);
+  w.Raw(",\"degree\":");
+  w.Int(parts.degrees);
+  w.Raw(",\"minute\":");
+  w.Int(parts.minutes);
+  w.Raw(",\"second\":");
+  w.Int(parts.seconds);
+}
+
+void LineInput(LineWriter& w, const astrocore::ChartRecord& chart, const ChartFacts& facts) {
+  const astrocore::ChartInput& in = chart.input;
+  w.Raw(",\"input\":{\"date\":");
+  LineOptionalText(w, DateText(in));
+  w.Raw(",\"localTime\":");
+  LineOptionalText(w, TimeText(in.localTime));
+  w.Raw(",\"place\":{\"name\":");
+  LineOptionalText(w, facts.placeName);
+  w.Raw(",\"latitude\":");
+  w.Number(astrocore::DotMinutesToDecimal(in.placeLatitude));
+  w.Raw(",\"longitude\":");
+  w.Number(-astrocore::DotMinutesToDecimal(in.placeLongitude));
+  w.Raw("},\"zone\":{\"name\":");
+  LineOptionalText(w, facts.zoneName);
+  w.Raw(",\"hoursEast\":");
+  w.Number(-in.zoneDifference + 0.0);
+  w.Raw("},\"mode\":");
+  w.Word(facts.source == astrocore::ChartSource::kEphemeris ? "ephemeris" : "mean-orbits");
+  w.Raw(",\"typed\":{\"day\":");
+  w.Number(in.day);
+  w.Raw(",\"month\":");
+  w.Number(in.month);
+  w.Raw(",\"year\":");
+  w.Number(in.year);
+  w.Raw(",\"localTime\":");
+  w.Number(in.localTime);
+  w.Raw(",\"zoneDifference\":");
+  w.Number(in.zoneDifference);
+  w.Raw(",\"longitude\":");
+  w.Number(in.placeLongitude);
+  w.Raw(",\"latitude\":");
+  w.Number(in.placeLatitude);
+  w.Raw("}}");
+}
+
+void LineBodies(LineWriter& w, const astrocore::ChartRecord& chart) {
+  w.Raw(",\"bodies\":[");
+  for (int body = 1; body <= astrocore::kBodyCount; ++body) {
+    if (body > 1) w.Raw(",");
+    w.Raw("{\"body\":");
+    w.Word(kBodyKeys[body]);
+    w.Raw(",\"name\":");
+    w.Word(NamesInUtf8().bodies[body]);
+    w.Raw(",\"longitude\":");
+    w.Number(chart.bodyLongitude[body]);
+    LineLongitudeParts(w, chart.bodyLongitude[body]);
+    w.Raw(",\"speed\":");
+    w.Number(chart.bodySpeed[body]);
+    if (chart.bodyMotion[body] == astrocore::BodyMotion::kRetrograde) {
+      w.Raw(",\"motion\":\"retrograde\",\"house\":");
+    } else {
+      w.Raw(",\"motion\":\"direct\",\"house\":");
+    }
+    w.Int(chart.bodyHouse[body]);
+    w.Raw("}");
+  }
+  w.Raw("]");
+}
+
+void LineCusps(LineWriter& w, const astrocore::ChartRecord& chart) {
+  w.Raw(",\"cusps\":[");
+  for (int house = 1; house <= astrocore::kHouseCount; ++house) {
+    if (house > 1) w.Raw(",");
+    w.Raw("{\"house\":");
+    w.Int(house);
+    w.Raw(",\"longitude\":");
+    w.Number(chart.houseCusp[house]);
+    LineLongitudeParts(w, ReportedCusp(chart.houseCusp[house]));
+    w.Raw("}");
+  }
+  w.Raw("]");
+}
+
+void LineAspects(LineWriter& w, const astrocore::ChartRecord& chart) {
+  w.Raw(",\"aspects\":[");
+  bool first = true;
+  for (int a = 1; a <= astrocore::kBodyCount; ++a) {
+    for (int b = 1; b <= astrocore::kBodyCount; ++b) {
+      const int t = chart.aspectGrid[a][b];
+      if (t <= 0 || t > astrocore::kAspectCount) continue;
+      const double distance = Separation(chart.bodyLongitude[a], chart.bodyLongitude[b]);
+      if (!first) w.Raw(",");
+      first = false;
+      w.Raw("{\"first\":");
+      w.Word(kBodyKeys[a]);
+      w.Raw(",\"second\":");
+      w.Word(kBodyKeys[b]);
+      w.Raw(",\"aspect\":");
+      w.Word(AspectWord(t));
+      w.Raw(",\"angle\":");
+      w.Int(astrocore::AspectAngle[t]);
+      w.Raw(",\"distance\":");
+      w.Number(distance);
+      w.Raw(",\"orb\":");
+      w.Number(std::fabs(distance - astrocore::AspectAngle[t]));
+      w.Raw("}");
+    }
+  }
+  w.Raw("]");
+}
+
+void LineHouses(LineWriter& w, const astrocore::ChartHouses& houses) {
+  w.Raw(",\"houses\":{\"asked\":");
+  if (houses.asked) {
+    LineText(w, astrocore::HouseSystemRow(*houses.asked).word);
+  } else {
+    w.Null();
+  }
+  w.Raw(",\"used\":");
+  LineText(w, astrocore::HouseSystemRow(houses.used).word);
+  w.Raw(",\"fellBack\":");
+  w.Bool(houses.fellBack);
+  w.Raw("}");
+}
+
+void LineZodiac(LineWriter& w, const astrocore::ChartZodiac& zodiac) {
+  w.Raw(",\"zodiac\":{\"kind\":");
+  if (zodiac.ayanamsa) {
+    LineText(w, kSiderealZodiac);
+    w.Raw(",\"ayanamsa\":");
+    LineText(w, astrocore::AyanamsaRow(*zodiac.ayanamsa).word);
+    w.Raw(",\"degrees\":");
+    w.Number(zodiac.ayanamsaDegrees);
+  } else {
+    LineText(w, kTropicalZodiac);
+  }
+  w.Raw("}");
+}
+
+void LineChart(LineWriter& w, const astrocore::ChartRecord& chart, const ChartFacts& facts,
+               std::span<const PassedColumn> columns) {
+  w.Raw("{\"format\":");
+  w.Word(kFormatName);
+  w.Raw(",\"version\":");
+  w.Int(kFormatVersion);
+  if (!columns.empty()) {
+    w.Raw(",\"columns\":{");
+    bool first = true;
+    for (const PassedColumn& column : columns) {
+      if (!first) w.Raw(",");
+      first = false;
+      LineText(w, column.name);
+      w.Raw(":");
+      LineText(w, column.value);
+    }
+    w.Raw("}");
+  }
+  LineInput(w, chart, facts);
+  const astrocore::ChartTime time = astrocore::ComputeChartTime(chart.input);
+  w.Raw(",\"julianDayUt\":");
+  w.Number(astrocore::ChartJulianDay(time));
+  w.Raw(",\"siderealTime\":");
+  w.Number(chart.siderealTime);
+  LineHouses(w, chart.houses);
+  LineZodiac(w, chart.zodiac);
+  LineBodies(w, chart);
+  LineCusps(w, chart);
+  LineAspects(w, chart);
+  w.Raw("}");
+}
+
 }  // namespace
 
 void AppendChartJson(std::string& out, const astrocore::ChartRecord& chart, const ChartFacts& facts,
                      std::span<const PassedColumn> columns) {
-  CompactWriter writer(out);
-  Chart(writer, chart, facts, columns);
+  LineWriter writer(out);
+  LineChart(writer, chart, facts, columns);
 }
 
 std::string ChartJsonDocument(const astrocore::ChartRecord& chart, const ChartFacts& facts) {

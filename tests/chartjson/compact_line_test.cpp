@@ -7,8 +7,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astrocore/chart.h"
@@ -103,6 +105,44 @@ TEST(CompactLine, IsWhatRapidJsonWritesForTheSameDocument) {
     const std::string randomLine = Line(astrocore::ComputeChart(input), {});
     ASSERT_EQ(randomLine, Rewritten(randomLine)) << i;
   }
+}
+
+// The line, written apart from the indented document, holds the same fields in the same order
+// with the same values: for charts from both sources, with a house system and a sidereal
+// zodiac asked for, with names, with a value that is not finite and a date that is none, and
+// with a retrograde body.
+TEST(CompactLine, HoldsWhatTheDocumentHolds) {
+  std::vector<std::pair<astrocore::ChartRecord, chartjson::ChartFacts>> charts;
+  charts.push_back({astrocore::ComputeChart(astrotest::kChartInput1980),
+                    {.source = astrocore::ChartSource::kMeanOrbits,
+                     .placeName = "București",
+                     .zoneName = "Europe/Bucharest"}});
+  const astrocore::ChartResult precise =
+      astrocore::ComputeChosenChart(astrotest::kChartInput1980, astrocore::ChartSource::kEphemeris);
+  ASSERT_TRUE(astrocore::IsMade(precise));
+  charts.push_back(
+      {precise.chart, {.source = astrocore::ChartSource::kEphemeris, .placeName = {}, .zoneName = {}}});
+  astrocore::ChartInput polar = astrotest::kChartInput1980;
+  polar.placeLatitude = 70.00;
+  const astrocore::ChartResult asked = astrocore::ComputeChosenChart(
+      polar, astrocore::ChartSource::kEphemeris,
+      {.houses = astrocore::HouseSystem::kKoch, .sidereal = astrocore::Ayanamsa::kFaganBradley});
+  ASSERT_TRUE(astrocore::IsMade(asked)) << asked.message;
+  charts.push_back({asked.chart, {}});
+  astrocore::ChartRecord odd = astrocore::ComputeChart(astrotest::kChartInput1980);
+  odd.bodyLongitude[astrocore::kVertex] = std::nan("");
+  odd.input.day = 1.5;
+  odd.input.localTime = 25;
+  charts.push_back({odd, {.placeName = "a \"quoted\" \\ name", .zoneName = "bad\xFF"}});
+  bool retrograde = false;
+  for (const auto& [chart, facts] : charts) {
+    for (int body = 1; body <= astrocore::kBodyCount; ++body) {
+      retrograde |= chart.bodyMotion[body] == astrocore::BodyMotion::kRetrograde;
+    }
+    EXPECT_EQ(Rewritten(Line(chart, facts)),
+              Rewritten(chartjson::ChartJsonDocument(chart, facts)));
+  }
+  EXPECT_TRUE(retrograde) << "no chart shows a retrograde body";
 }
 
 // Bytes that are not UTF-8, in a column's name as in its value, become U+FFFD.
