@@ -245,13 +245,34 @@ bool IsWhole(double value) {
   return std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e9;
 }
 
+// The last `width` decimal digits of `value` (0 or more), zeros in front.
+char* PutDigits(char* at, long long value, int width) {
+  for (int i = width - 1; i >= 0; --i) {
+    at[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return at + width;
+}
+
 // "1980-01-01" for a whole date; empty when the typed values are no calendar date.
 std::string DateText(const astrocore::ChartInput& in) {
   if (!IsWhole(in.day) || !IsWhole(in.month) || !IsWhole(in.year)) return {};
-  char text[48];
   const long long year = static_cast<long long>(in.year);
+  const int month = static_cast<int>(in.month);
+  const int day = static_cast<int>(in.day);
+  if (year >= 0 && year <= 9999 && month >= 0 && month <= 99 && day >= 0 && day <= 99) {
+    // What the format below writes for these, without printf's cost (a batch's every line).
+    char text[10];
+    char* at = PutDigits(text, year, 4);
+    *at++ = '-';
+    at = PutDigits(at, month, 2);
+    *at++ = '-';
+    PutDigits(at, day, 2);
+    return std::string(text, sizeof text);
+  }
+  char text[48];
   std::snprintf(text, sizeof text, "%s%04lld-%02d-%02d", year < 0 ? "-" : "",
-                year < 0 ? -year : year, static_cast<int>(in.month), static_cast<int>(in.day));
+                year < 0 ? -year : year, month, day);
   return text;
 }
 
@@ -260,9 +281,13 @@ std::string TimeText(double localTime) {
   const double seconds = std::nearbyint(astrocore::DotMinutesToDecimal(localTime) * 3600);
   if (!(seconds >= 0 && seconds < 86400)) return {};
   const int s = static_cast<int>(seconds);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
-  return text;
+  char text[8];
+  char* at = PutDigits(text, s / 3600, 2);
+  *at++ = ':';
+  at = PutDigits(at, s / 60 % 60, 2);
+  *at++ = ':';
+  PutDigits(at, s % 60, 2);
+  return std::string(text, sizeof text);
 }
 
 template <typename Writer>
@@ -379,10 +404,17 @@ void Cusps(Writer& w, const astrocore::ChartRecord& chart) {
   w.EndArray();
 }
 
-// The aspect's name without its angle.
+// The aspect's name without its angle ("Opozitie" of "Opozitie (180)").
 std::string_view AspectWord(int aspect) {
-  const std::string_view name = astrocore::AspectName[aspect];
-  return name.substr(0, name.find(' '));
+  static const std::array<std::string_view, astrocore::kAspectCount + 1> words = [] {
+    std::array<std::string_view, astrocore::kAspectCount + 1> cut;
+    for (int t = 1; t <= astrocore::kAspectCount; ++t) {
+      const std::string_view name = astrocore::AspectName[t];
+      cut[t] = name.substr(0, name.find(' '));
+    }
+    return cut;
+  }();
+  return words[aspect];
 }
 
 // The angle between two longitudes, 0..180.

@@ -153,6 +153,39 @@ TEST(ChartJson, TheHouseSystemAndTheZodiac) {
   EXPECT_EQ(doc["bodies"][0]["longitude"].GetDouble(), made.chart.bodyLongitude[1]);
 }
 
+// The typed date and time as text, with a sign and four digits or more for the year, and
+// null for a time beyond the day.
+TEST(ChartJson, TheDateAndTheTimeAsText) {
+  const struct {
+    double day, month, year, localTime;
+    const char* date;
+    const char* time;  // nullptr for null
+  } cases[] = {
+      {1, 1, 1980, 12.00, "1980-01-01", "12:00:00"},
+      {15, 3, -44, 14.305, "-0044-03-15", "14:30:30"},
+      {31, 12, 9999, 23.595, "9999-12-31", "23:59:30"},
+      {5, 7, 12345, 0.001, "12345-07-05", "00:00:06"},
+      {9, 10, 0, 0, "0000-10-09", "00:00:00"},
+      {1, 1, -1, 24, "-0001-01-01", nullptr},
+  };
+  for (const auto& c : cases) {
+    astrocore::ChartRecord chart = astrocore::ComputeChart(astrotest::kChartInput1980);
+    chart.input.day = c.day;
+    chart.input.month = c.month;
+    chart.input.year = c.year;
+    chart.input.localTime = c.localTime;
+    std::string line;
+    chartjson::AppendChartJson(line, chart, {});
+    const rapidjson::Document doc = Parse(line);
+    EXPECT_STREQ(doc["input"]["date"].GetString(), c.date);
+    if (c.time == nullptr) {
+      EXPECT_TRUE(doc["input"]["localTime"].IsNull()) << c.date;
+    } else {
+      EXPECT_STREQ(doc["input"]["localTime"].GetString(), c.time);
+    }
+  }
+}
+
 TEST(ChartJson, OneLineWithColumnsAndOddValuesStaysValid) {
   astrocore::ChartRecord chart = astrocore::ComputeChart(astrotest::kChartInput1980);
   chart.bodyLongitude[astrocore::kVertex] = std::nan("");

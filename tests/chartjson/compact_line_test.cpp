@@ -121,7 +121,8 @@ TEST(CompactLine, HoldsWhatTheDocumentHolds) {
       astrocore::ComputeChosenChart(astrotest::kChartInput1980, astrocore::ChartSource::kEphemeris);
   ASSERT_TRUE(astrocore::IsMade(precise));
   charts.push_back(
-      {precise.chart, {.source = astrocore::ChartSource::kEphemeris, .placeName = {}, .zoneName = {}}});
+      {precise.chart,
+       {.source = astrocore::ChartSource::kEphemeris, .placeName = {}, .zoneName = {}}});
   astrocore::ChartInput polar = astrotest::kChartInput1980;
   polar.placeLatitude = 70.00;
   const astrocore::ChartResult asked = astrocore::ComputeChosenChart(
@@ -139,8 +140,7 @@ TEST(CompactLine, HoldsWhatTheDocumentHolds) {
     for (int body = 1; body <= astrocore::kBodyCount; ++body) {
       retrograde |= chart.bodyMotion[body] == astrocore::BodyMotion::kRetrograde;
     }
-    EXPECT_EQ(Rewritten(Line(chart, facts)),
-              Rewritten(chartjson::ChartJsonDocument(chart, facts)));
+    EXPECT_EQ(Rewritten(Line(chart, facts)), Rewritten(chartjson::ChartJsonDocument(chart, facts)));
   }
   EXPECT_TRUE(retrograde) << "no chart shows a retrograde body";
 }
