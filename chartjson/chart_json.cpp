@@ -38,6 +38,13 @@ struct StringSink {
   void Flush() {}
 };
 
+// A word of the program's tables quoted, in a block of fixed size that a line copies whole.
+struct QuotedWord {
+  static constexpr std::size_t kRoom = 32;  // more than the longest word and its quotes
+  std::array<char, kRoom> text{};           // "word", then zeros
+  std::size_t length = 0;                   // of "word"
+};
+
 // The bytes RapidJSON's Writer gives without indentation (its escapes), doubles as
 // WriteJsonNumber writes them, for a line whose punctuation its writer spells out: made in a
 // buffer of its own and appended to the string in large pieces.
@@ -63,6 +70,11 @@ class LineWriter {
     std::memcpy(at + 1, word.data(), word.size());
     at[word.size() + 1] = '"';
     used_ += word.size() + 2;
+  }
+  // A word of a table, quoted: its whole block copied, its length kept.
+  void Word(const QuotedWord& word) {
+    std::memcpy(Room(QuotedWord::kRoom), word.text.data(), QuotedWord::kRoom);
+    used_ += word.length;
   }
   void Int(int value) {
     char* at = Room(kNumberRoom);
@@ -226,6 +238,55 @@ const Utf8Names& NamesInUtf8() {
     return converted;
   }();
   return names;
+}
+
+// The aspect's name without its angle ("Opozitie" of "Opozitie (180)").
+std::string_view AspectWord(int aspect) {
+  static const std::array<std::string_view, astrocore::kAspectCount + 1> words = [] {
+    std::array<std::string_view, astrocore::kAspectCount + 1> cut;
+    for (int t = 1; t <= astrocore::kAspectCount; ++t) {
+      const std::string_view name = astrocore::AspectName[t];
+      cut[t] = name.substr(0, name.find(' '));
+    }
+    return cut;
+  }();
+  return words[aspect];
+}
+
+QuotedWord Quoted(std::string_view word) {
+  QuotedWord quoted;
+  const std::size_t kept = std::min(word.size(), QuotedWord::kRoom - 2);
+  quoted.text[0] = '"';
+  std::memcpy(quoted.text.data() + 1, word.data(), kept);
+  quoted.text[kept + 1] = '"';
+  quoted.length = kept + 2;
+  return quoted;
+}
+
+// The words a line takes from the tables, quoted once.
+struct LineWords {
+  std::array<QuotedWord, astrocore::kSignCount + 1> signs;
+  std::array<QuotedWord, astrocore::kBodyCount + 1> bodyKeys;
+  std::array<QuotedWord, astrocore::kBodyCount + 1> bodyNames;
+  std::array<QuotedWord, astrocore::kAspectCount + 1> aspects;
+};
+
+const LineWords& QuotedLineWords() {
+  static const LineWords words = [] {
+    LineWords quoted;
+    for (int sign = 1; sign <= astrocore::kSignCount; ++sign) {
+      quoted.signs[sign] = Quoted(NamesInUtf8().signs[sign]);
+    }
+    for (int body = 1; body <= astrocore::kBodyCount; ++body) {
+      quoted.bodyKeys[body] = Quoted(kBodyKeys[body]);
+      quoted.bodyNames[body] = Quoted(NamesInUtf8().bodies[body]);
+    }
+    for (int aspect = 1; aspect <= astrocore::kAspectCount; ++aspect) {
+      quoted.aspects[aspect] = Quoted(AspectWord(aspect));
+    }
+    return quoted;
+  }();
+  return words;
 }
 
 // A number, or null for one that is not finite (JSON has no NaN).
@@ -404,22 +465,12 @@ void Cusps(Writer& w, const astrocore::ChartRecord& chart) {
   w.EndArray();
 }
 
-// The aspect's name without its angle ("Opozitie" of "Opozitie (180)").
-std::string_view AspectWord(int aspect) {
-  static const std::array<std::string_view, astrocore::kAspectCount + 1> words = [] {
-    std::array<std::string_view, astrocore::kAspectCount + 1> cut;
-    for (int t = 1; t <= astrocore::kAspectCount; ++t) {
-      const std::string_view name = astrocore::AspectName[t];
-      cut[t] = name.substr(0, name.find(' '));
-    }
-    return cut;
-  }();
-  return words[aspect];
-}
-
 // The angle between two longitudes, 0..180.
 double Separation(double a, double b) {
-  const double d = std::fabs(std::fmod(a - b, 360.0));
+  const double difference = a - b;
+  // Below a full turn the remainder is the difference itself: fmod only for the others.
+  const double d =
+      std::fabs(std::fabs(difference) < 360 ? difference : std::fmod(difference, 360.0));
   return d > 180 ? 360 - d : d;
 }
 
@@ -543,7 +594,7 @@ void LineOptionalText(LineWriter& w, std::string_view text) {
 void LineLongitudeParts(LineWriter& w, double shown) {
   const chartdraw::LongitudeParts parts = chartdraw::SplitLongitude(shown);
   w.Raw(",\"sign\":");
-  w.Word(NamesInUtf8().signs[parts.sign]);
+  w.Word(QuotedLineWords().signs[parts.sign]);
   w.Raw(",\"signNumber\":");
   w.Int(parts.sign);
   w.Raw(",\"degree\":");
@@ -594,9 +645,9 @@ void LineBodies(LineWriter& w, const astrocore::ChartRecord& chart) {
   for (int body = 1; body <= astrocore::kBodyCount; ++body) {
     if (body > 1) w.Raw(",");
     w.Raw("{\"body\":");
-    w.Word(kBodyKeys[body]);
+    w.Word(QuotedLineWords().bodyKeys[body]);
     w.Raw(",\"name\":");
-    w.Word(NamesInUtf8().bodies[body]);
+    w.Word(QuotedLineWords().bodyNames[body]);
     w.Raw(",\"longitude\":");
     w.Number(chart.bodyLongitude[body]);
     LineLongitudeParts(w, chart.bodyLongitude[body]);
@@ -638,11 +689,11 @@ void LineAspects(LineWriter& w, const astrocore::ChartRecord& chart) {
       if (!first) w.Raw(",");
       first = false;
       w.Raw("{\"first\":");
-      w.Word(kBodyKeys[a]);
+      w.Word(QuotedLineWords().bodyKeys[a]);
       w.Raw(",\"second\":");
-      w.Word(kBodyKeys[b]);
+      w.Word(QuotedLineWords().bodyKeys[b]);
       w.Raw(",\"aspect\":");
-      w.Word(AspectWord(t));
+      w.Word(QuotedLineWords().aspects[t]);
       w.Raw(",\"angle\":");
       w.Int(astrocore::AspectAngle[t]);
       w.Raw(",\"distance\":");
