@@ -591,10 +591,10 @@ void LineOptionalText(LineWriter& w, std::string_view text) {
 }
 
 // ,"sign":"...","signNumber":N,"degree":N,"minute":N,"second":N
-void LineLongitudeParts(LineWriter& w, double shown) {
+void LineLongitudeParts(LineWriter& w, const LineWords& words, double shown) {
   const chartdraw::LongitudeParts parts = chartdraw::SplitLongitude(shown);
   w.Raw(",\"sign\":");
-  w.Word(QuotedLineWords().signs[parts.sign]);
+  w.Word(words.signs[parts.sign]);
   w.Raw(",\"signNumber\":");
   w.Int(parts.sign);
   w.Raw(",\"degree\":");
@@ -641,16 +641,17 @@ void LineInput(LineWriter& w, const astrocore::ChartRecord& chart, const ChartFa
 }
 
 void LineBodies(LineWriter& w, const astrocore::ChartRecord& chart) {
+  const LineWords& words = QuotedLineWords();
   w.Raw(",\"bodies\":[");
   for (int body = 1; body <= astrocore::kBodyCount; ++body) {
     if (body > 1) w.Raw(",");
     w.Raw("{\"body\":");
-    w.Word(QuotedLineWords().bodyKeys[body]);
+    w.Word(words.bodyKeys[body]);
     w.Raw(",\"name\":");
-    w.Word(QuotedLineWords().bodyNames[body]);
+    w.Word(words.bodyNames[body]);
     w.Raw(",\"longitude\":");
     w.Number(chart.bodyLongitude[body]);
-    LineLongitudeParts(w, chart.bodyLongitude[body]);
+    LineLongitudeParts(w, words, chart.bodyLongitude[body]);
     w.Raw(",\"speed\":");
     w.Number(chart.bodySpeed[body]);
     if (chart.bodyMotion[body] == astrocore::BodyMotion::kRetrograde) {
@@ -665,6 +666,7 @@ void LineBodies(LineWriter& w, const astrocore::ChartRecord& chart) {
 }
 
 void LineCusps(LineWriter& w, const astrocore::ChartRecord& chart) {
+  const LineWords& words = QuotedLineWords();
   w.Raw(",\"cusps\":[");
   for (int house = 1; house <= astrocore::kHouseCount; ++house) {
     if (house > 1) w.Raw(",");
@@ -672,13 +674,14 @@ void LineCusps(LineWriter& w, const astrocore::ChartRecord& chart) {
     w.Int(house);
     w.Raw(",\"longitude\":");
     w.Number(chart.houseCusp[house]);
-    LineLongitudeParts(w, ReportedCusp(chart.houseCusp[house]));
+    LineLongitudeParts(w, words, ReportedCusp(chart.houseCusp[house]));
     w.Raw("}");
   }
   w.Raw("]");
 }
 
 void LineAspects(LineWriter& w, const astrocore::ChartRecord& chart) {
+  const LineWords& words = QuotedLineWords();
   w.Raw(",\"aspects\":[");
   bool first = true;
   for (int a = 1; a <= astrocore::kBodyCount; ++a) {
@@ -689,11 +692,11 @@ void LineAspects(LineWriter& w, const astrocore::ChartRecord& chart) {
       if (!first) w.Raw(",");
       first = false;
       w.Raw("{\"first\":");
-      w.Word(QuotedLineWords().bodyKeys[a]);
+      w.Word(words.bodyKeys[a]);
       w.Raw(",\"second\":");
-      w.Word(QuotedLineWords().bodyKeys[b]);
+      w.Word(words.bodyKeys[b]);
       w.Raw(",\"aspect\":");
-      w.Word(QuotedLineWords().aspects[t]);
+      w.Word(words.aspects[t]);
       w.Raw(",\"angle\":");
       w.Int(astrocore::AspectAngle[t]);
       w.Raw(",\"distance\":");
