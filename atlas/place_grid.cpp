@@ -16,7 +16,8 @@ constexpr double kRadians = std::numbers::pi / 180;
 constexpr int kRightAngle = 90;  // degrees
 
 int GridRow(double latitude) {
-  return std::clamp(static_cast<int>(std::floor(latitude + 90)), 0, kGridRows - 1);
+  return std::clamp(static_cast<int>(std::floor((latitude + 90) * kCellsPerDegree)), 0,
+                    kGridRows - 1);
 }
 
 int WrappedColumn(int column) {
@@ -25,7 +26,7 @@ int WrappedColumn(int column) {
 
 // 180 degrees east is -180: column 0.
 int GridColumn(double longitude) {
-  return WrappedColumn(static_cast<int>(std::floor(longitude + 180)));
+  return WrappedColumn(static_cast<int>(std::floor((longitude + 180) * kCellsPerDegree)));
 }
 
 // The point of the unit sphere at a latitude and longitude (decimal degrees).
@@ -105,13 +106,14 @@ void SearchRing(const PlaceGrid& grid, int ring, int row, int column, Nearest& n
 }
 
 // The least angle (radians) from a point at `latitude` to any place outside the rings 0 to
-// `ring`: such a place lies at least `ring` degrees away in latitude or in longitude. A
-// difference in longitude of at least `ring` degrees puts it beyond the great circle of the
-// meridians `ring` degrees either side, at asin(cos latitude * sin ring) or more; from 90
+// `ring`: such a place lies at least `ring` cells, d degrees, away in latitude or in
+// longitude. A difference in longitude of at least d degrees puts it beyond the great circle
+// of the meridians d degrees either side, at asin(cos latitude * sin d) or more; from 90
 // degrees apart in longitude it is at least 90 degrees less the point's latitude away.
 double UnsearchedBound(int ring, double latitude) {
+  const double degrees = static_cast<double>(ring) / kCellsPerDegree;
   const double cosine = std::cos(latitude * kRadians);
-  if (ring <= kRightAngle) return std::asin(cosine * std::sin(ring * kRadians));
+  if (degrees <= kRightAngle) return std::asin(cosine * std::sin(degrees * kRadians));
   return (kRightAngle - std::fabs(latitude)) * kRadians;
 }
 

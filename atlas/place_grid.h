@@ -1,4 +1,4 @@
-// The atlas's places sorted into cells of one degree of latitude by one of longitude, so that
+// The atlas's places sorted into cells of half a degree of latitude by half of longitude, so that
 // the place nearest to a point is found among the cells around it instead of the whole atlas:
 // the place NearestPlace gives, thousands of times quicker, for a run that asks for many
 // points (a batch of charts).
@@ -12,8 +12,11 @@
 
 namespace atlas {
 
-inline constexpr int kGridRows = 180;     // latitude -90..90, one degree each
-inline constexpr int kGridColumns = 360;  // longitude -180..180, one degree each
+// Cells along a degree: small enough that the cells round a point of a crowded land hold a few
+// dozen places, not hundreds.
+inline constexpr int kCellsPerDegree = 2;
+inline constexpr int kGridRows = 180 * kCellsPerDegree;     // latitude -90..90
+inline constexpr int kGridColumns = 360 * kCellsPerDegree;  // longitude -180..180
 
 // A place's position kept beside the others of its cell, with its index in `places`: its
 // coordinates and its point on the unit sphere, whose straight distances order places as
