@@ -1,6 +1,7 @@
-// Writing charts as JSON: indented with RapidJSON's writer, on one line with a writer of the
-// same bytes made for speed (a batch writes millions); every double has the shortest text
-// that reads back to the same value (json_number.h). See chart_json.h.
+// Writing charts as JSON: indented with RapidJSON's writer, on one line with its punctuation
+// spelled out, for speed (a batch writes millions), in the bytes RapidJSON's writer would give;
+// every double has the shortest text that reads back to the same value (json_number.h). See
+// chart_json.h.
 #include "chartjson/chart_json.h"
 
 #include <rapidjson/prettywriter.h>
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <type_traits>
 
 #include "astrocore/angles.h"
 #include "astrocore/aspects.h"
