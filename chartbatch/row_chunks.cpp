@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "cmdline/house_zodiac_options.h"
 #include "textcore/escaped_bytes.h"
 
 namespace chartbatch {
@@ -27,6 +28,17 @@ void AddFailure(RowChunk& chunk, std::string_view program, long line, std::strin
   chunk.err += textcore::EscapeBytes(why, textcore::KeptBytes::kAllButControls);
   chunk.err += '\n';
   ++chunk.failed;
+}
+
+// A note on a row that was charted (the house system asked for fell back), in the row's
+// place among the failed rows' lines.
+void AddNote(RowChunk& chunk, std::string_view program, long line, std::string_view note) {
+  chunk.err += program;
+  chunk.err += ": line ";
+  chunk.err += std::to_string(line);
+  chunk.err += ": note: ";
+  chunk.err += note;
+  chunk.err += '\n';
 }
 
 }  // namespace
@@ -83,6 +95,8 @@ void ChartChunk(const RowSources& sources, OutputFormat format, std::string_view
     }
     AppendChartLine(chunk.out, format, sources.columns, record.fields, worker.row, worker.passed);
     ++chunk.charts;
+    const std::string fellBack = cmdline::HouseFallBackText(worker.row.chart);
+    if (!fellBack.empty()) AddNote(chunk, program, record.line, fellBack);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "cmdline/help_text.h"
 
@@ -86,19 +87,23 @@ void PrepareChartOptions(const astrocore::ChartOptions& options) {
   if (options.sidereal) astrocore::PrepareAyanamsas();
 }
 
+std::string HouseFallBackText(const astrocore::ChartRecord& chart) {
+  if (!chart.houses.asked || !chart.houses.fellBack) return {};
+  const double latitude = chart.frame.latitude;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", std::fabs(latitude));
+  return std::string(astrocore::HouseSystemRow(*chart.houses.asked).name) +
+         " houses have no answer at latitude " + text + " degrees " +
+         (latitude < 0 ? "south" : "north") + "; the chart uses " +
+         std::string(astrocore::HouseSystemRow(chart.houses.used).name) + " houses";
+}
+
 void ReportHouseFallBack(std::FILE* err, std::string_view program,
                          const astrocore::ChartRecord& chart) {
-  if (!chart.houses.asked || !chart.houses.fellBack || err == nullptr) return;
-  const double latitude = chart.frame.latitude;
-  std::fprintf(err,
-               "%.*s: note: %.*s houses have no answer at latitude %.2f degrees %s; the chart "
-               "uses %.*s houses\n",
-               static_cast<int>(program.size()), program.data(),
-               static_cast<int>(astrocore::HouseSystemRow(*chart.houses.asked).name.size()),
-               astrocore::HouseSystemRow(*chart.houses.asked).name.data(), std::fabs(latitude),
-               latitude < 0 ? "south" : "north",
-               static_cast<int>(astrocore::HouseSystemRow(chart.houses.used).name.size()),
-               astrocore::HouseSystemRow(chart.houses.used).name.data());
+  const std::string text = HouseFallBackText(chart);
+  if (text.empty() || err == nullptr) return;
+  std::fprintf(err, "%.*s: note: %s\n", static_cast<int>(program.size()), program.data(),
+               text.c_str());
   std::fflush(err);
 }
 

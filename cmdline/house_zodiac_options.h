@@ -46,9 +46,12 @@ std::string HouseAndZodiacHelp();
 // --sidereal.
 void PrepareChartOptions(const astrocore::ChartOptions& options);
 
-// "<program>: note: Koch houses have no answer at latitude 70.00 degrees north; the chart
-// uses Porphyry houses" on one line of `err` when the chart's system asked for fell back;
-// nothing otherwise.
+// "Koch houses have no answer at latitude 70.00 degrees north; the chart uses Porphyry
+// houses" when the chart's system asked for fell back; empty otherwise.
+std::string HouseFallBackText(const astrocore::ChartRecord& chart);
+
+// "<program>: note: " and HouseFallBackText on one line of `err` when the chart's system
+// asked for fell back; nothing otherwise.
 void ReportHouseFallBack(std::FILE* err, std::string_view program,
                          const astrocore::ChartRecord& chart);
 

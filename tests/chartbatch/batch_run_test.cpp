@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "astrocore/chart_source.h"
+#include "astrocore/house_systems.h"
 #include "chartbatch/batch_header.h"
 #include "chartbatch/row_chart.h"
 #include "csv/csv_reader.h"
@@ -292,6 +294,32 @@ TEST(Batch, CsvRowsHoldTheChartsLongitudes) {
       line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
     }
     EXPECT_EQ(written, expected) << r;
+  }
+}
+
+// A row where the house system asked for has no answer is charted in Porphyry's houses, as
+// its JSON says; the note on the error stream says so for every format, and all ends well.
+TEST(Batch, AHouseSystemWithoutAnAnswerIsANoteOnItsRow) {
+  const std::string table =
+      "date,time,longitude,latitude,tz\n1980-01-01,12:00,26.1,44.5,UTC\n"
+      "1980-01-01,12:00,26.1,70.5,UTC\n1980-01-01,12:00,26.1,-69.5,UTC\n";
+  for (const OutputFormat format : {OutputFormat::kJson, OutputFormat::kCsv}) {
+    std::FILE* in = fmemopen(const_cast<char*>(table.data()), table.size(), "r");
+    astrotest::MemoryStream out;
+    astrotest::MemoryStream err;
+    astrocore::ChartOptions koch;
+    koch.houses = astrocore::HouseSystem::kKoch;
+    const chartbatch::BatchOutcome outcome =
+        chartbatch::RunBatch({.houseAndZodiac = koch, .format = format, .jobs = 1, .header = {}},
+                             in, out.File(), err.File());
+    std::fclose(in);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.charts, 3);
+    EXPECT_EQ(err.Text(),
+              "natalchart: line 3: note: Koch houses have no answer at latitude 70.50 degrees "
+              "north; the chart uses Porphyry houses\n"
+              "natalchart: line 4: note: Koch houses have no answer at latitude 69.50 degrees "
+              "south; the chart uses Porphyry houses\n");
   }
 }
 
