@@ -53,6 +53,12 @@ constexpr const char* kPlaceNames[] = {
 // second of the day.
 std::string GeneratedTable(long rows) {
   const atlas::PlaceSearch all = atlas::AllPlaces(atlas::LoadAtlas());
+  // The rows are drawn near atlas places: without any there is no table to time.
+  if (all.places.empty()) {
+    std::fprintf(stderr, "bench_batch: no atlas places (%s); set ASTROGRAMA_ATLAS\n",
+                 all.problem.c_str());
+    std::exit(1);
+  }
   std::mt19937_64 random(1980);
   std::uniform_int_distribution<int> year(1900, 2030);
   std::uniform_int_distribution<int> month(1, 12);
