@@ -474,6 +474,28 @@ double Separation(double a, double b) {
   return d > 180 ? 360 - d : d;
 }
 
+// One aspect between body `first` at `firstLongitude` and body `second` at `secondLongitude`:
+// the bodies' keys, the aspect, its angle, the distance and the orb.
+template <typename Writer>
+void AspectEntry(Writer& w, int first, double firstLongitude, int second, double secondLongitude,
+                 int aspect) {
+  const double distance = Separation(firstLongitude, secondLongitude);
+  w.StartObject();
+  Key(w, "first");
+  Word(w, kBodyKeys[first]);
+  Key(w, "second");
+  Word(w, kBodyKeys[second]);
+  Key(w, "aspect");
+  Word(w, AspectWord(aspect));
+  Key(w, "angle");
+  w.Int(astrocore::AspectAngle[aspect]);
+  Key(w, "distance");
+  Number(w, distance);
+  Key(w, "orb");
+  Number(w, std::fabs(distance - astrocore::AspectAngle[aspect]));
+  w.EndObject();
+}
+
 template <typename Writer>
 void Aspects(Writer& w, const astrocore::ChartRecord& chart) {
   Key(w, "aspects");
@@ -482,21 +504,7 @@ void Aspects(Writer& w, const astrocore::ChartRecord& chart) {
     for (int b = 1; b <= astrocore::kBodyCount; ++b) {
       const int t = chart.aspectGrid[a][b];
       if (t <= 0 || t > astrocore::kAspectCount) continue;
-      const double distance = Separation(chart.bodyLongitude[a], chart.bodyLongitude[b]);
-      w.StartObject();
-      Key(w, "first");
-      Word(w, kBodyKeys[a]);
-      Key(w, "second");
-      Word(w, kBodyKeys[b]);
-      Key(w, "aspect");
-      Word(w, AspectWord(t));
-      Key(w, "angle");
-      w.Int(astrocore::AspectAngle[t]);
-      Key(w, "distance");
-      Number(w, distance);
-      Key(w, "orb");
-      Number(w, std::fabs(distance - astrocore::AspectAngle[t]));
-      w.EndObject();
+      AspectEntry(w, a, chart.bodyLongitude[a], b, chart.bodyLongitude[b], t);
     }
   }
   w.EndArray();
@@ -539,10 +547,10 @@ void Zodiac(Writer& w, const astrocore::ChartZodiac& zodiac) {
   w.EndObject();
 }
 
+// A chart's members, without the braces around them.
 template <typename Writer>
-void Chart(Writer& w, const astrocore::ChartRecord& chart, const ChartFacts& facts,
-           std::span<const PassedColumn> columns) {
-  w.StartObject();
+void ChartMembers(Writer& w, const astrocore::ChartRecord& chart, const ChartFacts& facts,
+                  std::span<const PassedColumn> columns) {
   Key(w, "format");
   Word(w, kFormatName);
   Key(w, "version");
@@ -567,6 +575,44 @@ void Chart(Writer& w, const astrocore::ChartRecord& chart, const ChartFacts& fac
   Bodies(w, chart);
   Cusps(w, chart);
   Aspects(w, chart);
+}
+
+template <typename Writer>
+void Chart(Writer& w, const astrocore::ChartRecord& chart, const ChartFacts& facts,
+           std::span<const PassedColumn> columns) {
+  w.StartObject();
+  ChartMembers(w, chart, facts, columns);
+  w.EndObject();
+}
+
+// The cross aspects as the report lists them: the second chart's body first, in the bodies'
+// order, then the natal body it meets.
+template <typename Writer>
+void CrossAspects(Writer& w, const astrocore::ChartRecord& natal,
+                  const astrocore::ChartRecord& second) {
+  Key(w, "aspects");
+  w.StartArray();
+  const astrocore::CrossAspectGrid grid = astrocore::FindCrossAspects(second, natal);
+  for (int o = 1; o <= astrocore::kBodyCount; ++o) {
+    for (int i = 1; i <= astrocore::kBodyCount; ++i) {
+      const int t = grid[o][i];
+      if (t <= 0 || t > astrocore::kAspectCount) continue;
+      AspectEntry(w, o, second.bodyLongitude[o], i, natal.bodyLongitude[i], t);
+    }
+  }
+  w.EndArray();
+}
+
+// "second": the kind, the second chart whole and its aspects to the natal chart.
+template <typename Writer>
+void Second(Writer& w, const astrocore::ChartRecord& natal, const SecondChartJson& second) {
+  Key(w, "second");
+  w.StartObject();
+  Key(w, "kind");
+  Word(w, second.kind);
+  Key(w, "chart");
+  Chart(w, second.chart, second.facts, {});
+  CrossAspects(w, natal, second.chart);
   w.EndObject();
 }
 
@@ -777,12 +823,16 @@ void AppendChartJson(std::string& out, const astrocore::ChartRecord& chart, cons
   LineChart(writer, chart, facts, columns);
 }
 
-std::string ChartJsonDocument(const astrocore::ChartRecord& chart, const ChartFacts& facts) {
+std::string ChartJsonDocument(const astrocore::ChartRecord& chart, const ChartFacts& facts,
+                              const SecondChartJson* second) {
   std::string out;
   StringSink sink{&out};
   rapidjson::PrettyWriter<StringSink> writer(sink);
   writer.SetIndent(' ', 2);
-  Chart(writer, chart, facts, {});
+  writer.StartObject();
+  ChartMembers(writer, chart, facts, {});
+  if (second != nullptr) Second(writer, chart, *second);
+  writer.EndObject();
   out += '\n';
   return out;
 }

@@ -46,7 +46,21 @@ struct PassedColumn {
 void AppendChartJson(std::string& out, const astrocore::ChartRecord& chart, const ChartFacts& facts,
                      std::span<const PassedColumn> columns = {});
 
-// The chart as a JSON document of its own, indented for reading, ending in a line end.
-std::string ChartJsonDocument(const astrocore::ChartRecord& chart, const ChartFacts& facts);
+// The words of "second.kind".
+inline constexpr std::string_view kTransitsKind = "transits";
+inline constexpr std::string_view kSynastryKind = "synastry";
+
+// A second chart set against the document's own: the transits at a moment or another saved
+// chart, with its kind's word and its own facts.
+struct SecondChartJson {
+  std::string_view kind;  // kTransitsKind or kSynastryKind
+  const astrocore::ChartRecord& chart;
+  ChartFacts facts;
+};
+
+// The chart as a JSON document of its own, indented for reading, ending in a line end; with
+// a second chart, a last member "second" holds it and its cross aspects to the chart.
+std::string ChartJsonDocument(const astrocore::ChartRecord& chart, const ChartFacts& facts,
+                              const SecondChartJson* second = nullptr);
 
 }  // namespace chartjson

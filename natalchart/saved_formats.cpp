@@ -61,11 +61,31 @@ std::string DegreesMinutes(double decimal, const char* positive, const char* neg
   return text;
 }
 
-void WriteJsonFile(fileset::FileSet& set, const astrocore::ChartRecord& chart,
-                   const chartjson::ChartFacts& facts) {
+// The second chart's part of the saved JSON: a synastry's chart with the facts it was read
+// with, the transits with the natal run's (they are made as the natal chart is, in its zone).
+chartjson::SecondChartJson SecondChartJsonOf(const SecondChart& second, const NatalOptions& options,
+                                             const chartjson::ChartFacts& natalFacts) {
+  if (second.kind == SecondKind::kTransits) {
+    return {chartjson::kTransitsKind, second.chart, natalFacts};
+  }
+  chartjson::ChartFacts read{
+      .source = natalFacts.source, .placeName = second.placeName, .zoneName = {}};
+  if (options.second.synastry) read = options.second.synastry->facts;
+  return {chartjson::kSynastryKind, second.chart, read};
+}
+
+void WriteJsonFile(fileset::FileSet& set, const NatalOptions& options, const ChartAnswers& answers,
+                   const astrocore::ChartRecord& chart, const SecondChart* second) {
   std::FILE* file = fileset::BeginFile(set, kJsonFileName);
   if (file == nullptr) return;
-  const std::string json = chartjson::ChartJsonDocument(chart, facts);
+  const chartjson::ChartFacts facts = ChartFactsOf(options, answers);
+  std::string json;
+  if (second == nullptr) {
+    json = chartjson::ChartJsonDocument(chart, facts);
+  } else {
+    const chartjson::SecondChartJson secondJson = SecondChartJsonOf(*second, options, facts);
+    json = chartjson::ChartJsonDocument(chart, facts, &secondJson);
+  }
   const bool written = std::fwrite(json.data(), 1, json.size(), file) == json.size();
   fileset::EndFile(set, file, written, written ? 0 : errno);
 }
@@ -117,7 +137,7 @@ vectordraw::ScreenCopies BeginSavedChart(wingraph::Device& dev, const NatalOptio
   if (options.saveDir.empty()) return copies;
   WriteReportFile(copies.files.set, kReportFileName, chart, answers.zoneLine, second);
   if (options.formats.json) {
-    WriteJsonFile(copies.files.set, chart, ChartFactsOf(options, answers));
+    WriteJsonFile(copies.files.set, options, answers, chart, second);
   }
   if (options.formats.pdf) {
     vectordraw::BeginDocument(copies, kPdfFileName, ChartTitle(chart.input));

@@ -52,6 +52,31 @@ TEST(ChartJsonReader, ReadsBackTheChartThatWasSaved) {
   }
 }
 
+// A file with a second chart (natalchart's with --transits or --synastry) is its natal
+// chart: the second one, of another moment and place, is left aside.
+TEST(ChartJsonReader, AFileWithASecondChartIsItsNatalChart) {
+  const astrocore::ChartRecord natal = astrocore::ComputeChart(astrotest::kChartInput1980);
+  astrocore::ChartInput later = astrotest::kChartInput1980;
+  later.year = 1990;
+  later.placeLatitude = -33.52;
+  const astrocore::ChartRecord partner = astrocore::ComputeChart(later);
+  const chartjson::ChartFacts natalFacts{.source = astrocore::ChartSource::kMeanOrbits,
+                                         .placeName = "București",
+                                         .zoneName = "Europe/Bucharest"};
+  const chartjson::SecondChartJson second{
+      .kind = chartjson::kSynastryKind,
+      .chart = partner,
+      .facts = {
+          .source = astrocore::ChartSource::kEphemeris, .placeName = "Sydney", .zoneName = {}}};
+  const chartjson::ChartRead read =
+      chartjson::ReadChartJson(chartjson::ChartJsonDocument(natal, natalFacts, &second));
+  ASSERT_TRUE(read.ok) << read.problem;
+  ExpectSameChart(read.chart, natal);
+  EXPECT_EQ(read.facts.source, natalFacts.source);
+  EXPECT_EQ(read.facts.placeName, natalFacts.placeName);
+  EXPECT_EQ(read.facts.zoneName, natalFacts.zoneName);
+}
+
 // The house system and the zodiac read back as saved; a file written before they were saved
 // has the chart's own Placidus cusps in the tropical zodiac.
 TEST(ChartJsonReader, ReadsBackTheHouseSystemAndTheZodiac) {

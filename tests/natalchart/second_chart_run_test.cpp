@@ -1,9 +1,13 @@
 // natalchart --transits and --synastry end to end: the transits' bodies are the chart of
 // their moment, a chart against its own saved JSON has every body conjunct itself, wrong
-// values end before any question, and the fifth screen joins the saved set.
+// values end before any question, and the fifth screen and the saved JSON's "second" join
+// the saved set.
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +48,102 @@ std::vector<std::string> Between(const std::string& text, const std::string& fro
     if (!inside && line.starts_with(from)) inside = true;
   }
   return {};
+}
+
+rapidjson::Document ParsedJson(const std::string& text) {
+  rapidjson::Document doc;
+  doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str(), text.size());
+  EXPECT_FALSE(doc.HasParseError());
+  return doc;
+}
+
+// natalchart.json of a run's folder, with the run's options and answers.
+std::string SavedJson(const std::string& folder, std::vector<std::string> options,
+                      const std::string& answers, const std::string& keys) {
+  options.push_back("--save=" + folder);
+  options.push_back("--format=json");
+  const ProgramRun run = RunNatal(options, answers, keys);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return astrotest::ReadFileText(folder + "/natalchart.json");
+}
+
+// A file with a second chart is the file without one, then "second" as its last member.
+void ExpectNatalFileThenSecond(const std::string& withSecond, const std::string& natalOnly,
+                               const std::string& kind) {
+  const std::string closing = "\n}\n";
+  ASSERT_TRUE(natalOnly.ends_with(closing));
+  const std::string natalMembers = natalOnly.substr(0, natalOnly.size() - closing.size());
+  EXPECT_EQ(withSecond.substr(0, natalMembers.size()), natalMembers);
+  EXPECT_EQ(withSecond.substr(natalMembers.size())
+                .find(",\n  \"second\": {\n    \"kind\": \"" + kind + "\",\n    \"chart\": {"),
+            0u);
+}
+
+// The longitude of each body of a chart's "bodies", by body key.
+std::map<std::string, double> LongitudesByKey(const rapidjson::Value& chart) {
+  std::map<std::string, double> longitudes;
+  for (const auto& body : chart["bodies"].GetArray()) {
+    longitudes[body["body"].GetString()] = body["longitude"].GetDouble();
+  }
+  return longitudes;
+}
+
+// The saved transits are the chart their moment's run saves, with the natal run's facts,
+// and their aspects are the report section's lines, in order; the natal part of the file
+// is the file of a run without the option.
+TEST(NatalTransits, SavedJsonHoldsTheMomentsChartAndTheSectionsAspects) {
+  const std::vector<std::vector<std::string>> optionSets = {
+      {},
+      {"--tz=Europe/Bucharest", "--precise"},  // a zone by name; speeds from the ephemeris
+      {"--sidereal=lahiri", "--houses=koch"},
+  };
+  const TempFolder temp("astro-transits-json");
+  for (const std::vector<std::string>& options : optionSets) {
+    const std::string shown = options.empty() ? "no options" : options[0];
+    SCOPED_TRACE(shown);
+    std::vector<std::string> withTransits = options;
+    withTransits.push_back("--transits=1990-07-15T15:07");
+    withTransits.push_back("--save=" + temp.Path() + "/transits");
+    withTransits.push_back("--format=json");
+    const ProgramRun run = RunNatal(withTransits, astrotest::kNatalAnswers1980);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string saved = astrotest::ReadFileText(temp.Path() + "/transits/natalchart.json");
+    const std::string moment = SavedJson(temp.Path() + "/moment", options,
+                                         "15\n7\n1990\n15.07\n0\n-26.06\n44.26\n", "32,32,32,32");
+    const std::string natal =
+        SavedJson(temp.Path() + "/natal", options, astrotest::kNatalAnswers1980, "32,32,32,32");
+    ExpectNatalFileThenSecond(saved, natal, "transits");
+
+    const rapidjson::Document doc = ParsedJson(saved);
+    ASSERT_TRUE(doc.HasMember("second"));
+    const rapidjson::Value& second = doc["second"];
+    EXPECT_TRUE(second["chart"] == ParsedJson(moment));
+
+    // "Marte (tranzit) cu Soarele (natal) este in Trigon (120)" of each entry, by the names
+    // the charts' bodies have.
+    std::map<std::string, std::string> names;
+    for (const auto& body : doc["bodies"].GetArray()) {
+      names[body["body"].GetString()] = body["name"].GetString();
+    }
+    const std::map<std::string, double> transiting = LongitudesByKey(second["chart"]);
+    const std::map<std::string, double> natalBodies = LongitudesByKey(doc);
+    std::vector<std::string> lines;
+    for (const auto& aspect : second["aspects"].GetArray()) {
+      const std::string first = aspect["first"].GetString();
+      const std::string natalBody = aspect["second"].GetString();
+      lines.push_back(names[first] + " (tranzit) cu " + names[natalBody] + " (natal) este in " +
+                      aspect["aspect"].GetString() + " (" +
+                      std::to_string(aspect["angle"].GetInt()) + ")");
+      // The distance is between the transiting body and the natal one.
+      double apart = std::fabs(transiting.at(first) - natalBodies.at(natalBody));
+      if (apart > 180) apart = 360 - apart;
+      EXPECT_NEAR(aspect["distance"].GetDouble(), apart, 1e-9) << lines.back();
+      EXPECT_NEAR(aspect["orb"].GetDouble(), std::fabs(apart - aspect["angle"].GetDouble()), 1e-9)
+          << lines.back();
+    }
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(lines, Between(run.out, "-ASPECTE TRANZIT-NATAL", "-GATA-"));
+  }
 }
 
 // The transits at a moment are the bodies a natal chart of that moment has, in the same zone
@@ -110,6 +210,39 @@ TEST(NatalSynastry, AChartWithItsOwnJsonHasEveryBodyConjunctItself) {
     ASSERT_TRUE(astrotest::ReadSnapshot(saved, n, b));
     EXPECT_TRUE(a.pixels == b.pixels) << "screen " << n;
   }
+}
+
+// A chart against its own saved JSON saves that chart whole as "second", with one
+// conjunction at distance 0 between each body and itself.
+TEST(NatalSynastry, SavedJsonHoldsThePartnersChartAndItsAspects) {
+  const TempFolder temp("astro-synastry-json");
+  // A place by name, so that the read chart brings its place's and zone's names.
+  const char* answers = "1\n1\n1980\n12.00\n";
+  const std::string own =
+      SavedJson(temp.Path() + "/ana", {"--place=Bucuresti"}, answers, "32,32,32,32");
+  ASSERT_FALSE(own.empty());
+  const std::string saved =
+      SavedJson(temp.Path() + "/both",
+                {"--place=Bucuresti", "--synastry=" + temp.Path() + "/ana/natalchart.json"},
+                answers, "32,32,32,32,32");
+  ExpectNatalFileThenSecond(saved, own, "synastry");
+  const rapidjson::Document doc = ParsedJson(saved);
+  ASSERT_TRUE(doc.HasMember("second"));
+  const rapidjson::Value& second = doc["second"];
+  EXPECT_STREQ(second["kind"].GetString(), "synastry");
+  // The read chart as it was saved, its place's and zone's names with it.
+  EXPECT_TRUE(second["chart"]["input"]["place"]["name"].IsString());
+  EXPECT_TRUE(second["chart"] == ParsedJson(own));
+
+  int selfConjunctions = 0;
+  for (const auto& aspect : second["aspects"].GetArray()) {
+    if (std::string(aspect["first"].GetString()) != aspect["second"].GetString()) continue;
+    ++selfConjunctions;
+    EXPECT_STREQ(aspect["aspect"].GetString(), "Conjunctie") << aspect["first"].GetString();
+    EXPECT_EQ(aspect["distance"].GetDouble(), 0.0) << aspect["first"].GetString();
+    EXPECT_EQ(aspect["orb"].GetDouble(), 0.0) << aspect["first"].GetString();
+  }
+  EXPECT_EQ(selfConjunctions, 15);
 }
 
 // A wrong value is one line and status 2 before any question.
