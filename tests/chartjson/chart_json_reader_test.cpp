@@ -103,8 +103,8 @@ TEST(ChartJsonReader, ReadsBackTheHouseSystemAndTheZodiac) {
     options.sidereal = c.sidereal;
     const astrocore::ChartResult made = astrocore::ComputeChosenChart(c.input, c.source, options);
     ASSERT_TRUE(astrocore::IsMade(made)) << made.message;
-    const chartjson::ChartRead read =
-        chartjson::ReadChartJson(chartjson::ChartJsonDocument(made.chart, {.source = c.source}));
+    const chartjson::ChartRead read = chartjson::ReadChartJson(chartjson::ChartJsonDocument(
+        made.chart, {.source = c.source, .placeName = {}, .zoneName = {}}));
     ASSERT_TRUE(read.ok) << read.problem;
     ExpectSameChart(read.chart, made.chart);
     EXPECT_EQ(read.chart.houses.asked, made.chart.houses.asked);
