@@ -68,10 +68,12 @@ chartjson::SecondChartJson SecondChartJsonOf(const SecondChart& second, const Na
   if (second.kind == SecondKind::kTransits) {
     return {chartjson::kTransitsKind, second.chart, natalFacts};
   }
-  chartjson::ChartFacts read{
-      .source = natalFacts.source, .placeName = second.placeName, .zoneName = {}};
-  if (options.second.synastry) read = options.second.synastry->facts;
-  return {chartjson::kSynastryKind, second.chart, read};
+  if (options.second.synastry) {
+    return {chartjson::kSynastryKind, second.chart, options.second.synastry->facts};
+  }
+  return {chartjson::kSynastryKind,
+          second.chart,
+          {.source = natalFacts.source, .placeName = second.placeName, .zoneName = {}}};
 }
 
 void WriteJsonFile(fileset::FileSet& set, const NatalOptions& options, const ChartAnswers& answers,
