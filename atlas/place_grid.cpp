@@ -105,16 +105,38 @@ void SearchRing(const PlaceGrid& grid, int ring, int row, int column, Nearest& n
   }
 }
 
-// The least angle (radians) from a point at `latitude` to any place outside the rings 0 to
-// `ring`: such a place lies at least `ring` cells, d degrees, away in latitude or in
-// longitude. A difference in longitude of at least d degrees puts it beyond the great circle
-// of the meridians d degrees either side, at asin(cos latitude * sin d) or more; from 90
-// degrees apart in longitude it is at least 90 degrees less the point's latitude away.
-double UnsearchedBound(int ring, double latitude) {
-  const double degrees = static_cast<double>(ring) / kCellsPerDegree;
-  const double cosine = std::cos(latitude * kRadians);
-  if (degrees <= kRightAngle) return std::asin(cosine * std::sin(degrees * kRadians));
-  return (kRightAngle - std::fabs(latitude)) * kRadians;
+// Where the query lies in its cell, in cells from the cell's south and west edges (0 to 1).
+struct CellPosition {
+  double north = 0;
+  double east = 0;
+};
+
+CellPosition PositionInCell(double latitude, double longitude, int row) {
+  const double cellsNorth = (latitude + 90) * kCellsPerDegree;
+  const double cellsEast = (longitude + 180) * kCellsPerDegree;
+  return {.north = cellsNorth - row, .east = cellsEast - std::floor(cellsEast)};
+}
+
+// The least angle (radians) from the query to any place outside the cells searched, those
+// whose row and column both lie within `ring` cells of the query's. A place beyond the rows
+// is at least its difference in latitude away. A place beyond the columns differs in
+// longitude by at least d degrees, which puts it beyond the great circle of the meridians d
+// degrees either side, at asin(cos latitude * sin d) or more; from 90 degrees apart in
+// longitude it is at least 90 degrees less the query's latitude away.
+double UnsearchedBound(int ring, int row, CellPosition in, double latitude) {
+  double least = HUGE_VAL;
+  if (row - ring > 0) least = std::min(least, (ring + in.north) / kCellsPerDegree);
+  if (row + ring < kGridRows - 1) least = std::min(least, (ring + 1 - in.north) / kCellsPerDegree);
+  least *= kRadians;
+  if (2 * ring + 1 < kGridColumns) {
+    const double degrees = std::min(ring + in.east, ring + 1 - in.east) / kCellsPerDegree;
+    const double across =
+        degrees <= kRightAngle
+            ? std::asin(std::cos(latitude * kRadians) * std::sin(degrees * kRadians))
+            : (kRightAngle - std::fabs(latitude)) * kRadians;
+    least = std::min(least, across);
+  }
+  return std::min(least, std::numbers::pi);  // the whole globe searched: nothing is farther
 }
 
 // The straight distance, squared, between two points of the unit sphere an angle apart.
@@ -162,9 +184,10 @@ const Place* NearestGridPlace(const PlaceGrid& grid, double latitude, double lon
   OnSphere(latitude, longitude, nearest.query);
   nearest.query.latitude = latitude;
   nearest.query.longitude = longitude;
+  const CellPosition in = PositionInCell(latitude, longitude, row);
   for (int ring = 0; ring <= kGridColumns / 2; ++ring) {
     SearchRing(grid, ring, row, column, nearest);
-    const double unsearched = ChordSquared(UnsearchedBound(ring, latitude));
+    const double unsearched = ChordSquared(UnsearchedBound(ring, row, in, latitude));
     if (nearest.squared + 2 * Slack(nearest.squared) < unsearched) break;
   }
   const GridPoint* found = NearestByAngle(nearest);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "chartjson/shortest_decimal.h"
+
 namespace chartjson {
 
 namespace {
@@ -60,6 +62,12 @@ char* WriteJsonNumber(char* at, double value) {
   }
   const double magnitude = std::fabs(value);
   if (magnitude >= kFixedPointFrom && magnitude < kFixedPointBelow) {
+    // A chart's numbers are nearly all here: the same digits, made quicker.
+    ShortestDecimal decimal;
+    if (ShortestDecimalOf(magnitude, decimal)) {
+      if (value < 0) *at++ = '-';
+      return WriteFixedPoint(at, decimal);
+    }
     return std::to_chars(at, at + kLongestJsonNumber, value).ptr;
   }
   if (value < 0) {

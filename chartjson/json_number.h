@@ -7,8 +7,9 @@
 
 namespace chartjson {
 
-// The longest text WriteJsonNumber makes: a sign, "0.", five zeros and seventeen digits.
-inline constexpr std::size_t kLongestJsonNumber = 32;
+// The room WriteJsonNumber takes: its longest text (a sign, "0.", five zeros and seventeen
+// digits, 25 bytes) and scratch bytes it may write past the end of a shorter one.
+inline constexpr std::size_t kLongestJsonNumber = 40;
 
 // Writes the finite `value` at `at` (kLongestJsonNumber bytes free) and returns its end.
 char* WriteJsonNumber(char* at, double value);

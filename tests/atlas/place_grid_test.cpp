@@ -59,19 +59,22 @@ class GridFixture : public ::testing::Test {
 };
 
 // Places scattered over the globe, thickest near the poles and the date line where the
-// cells are narrowest or wrap, some sharing their coordinates: every search agrees with the
-// whole atlas read row by row.
+// cells are narrowest or wrap, some sharing their coordinates, and a country's worth packed
+// into a few cells, where a search ends in the query's own cell: every search agrees with
+// the whole atlas read row by row.
 TEST_F(GridFixture, FindsWhatTheWholeAtlasGives) {
   std::mt19937_64 random(20240601);
   std::string rows;
   std::vector<Point> places;
   std::uniform_real_distribution<double> nearPole(80.0, 90.0);
   std::uniform_real_distribution<double> nearDateLine(175.0, 180.0);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
   for (int i = 0; i < 1500; ++i) {
     Point p = RandomPoint(random);
     if (i % 5 == 1) p.latitude = (i % 2 ? 1 : -1) * nearPole(random);
     if (i % 5 == 2) p.longitude = (i % 2 ? 1 : -1) * nearDateLine(random);
     if (i % 50 == 3) p = places[i / 2];  // the same coordinates as an earlier place
+    if (i >= 1100) p = {45 + 3 * unit(random), 25 + 3 * unit(random)};
     places.push_back(p);
     char row[160];
     std::snprintf(row, sizeof row, "P%d\t\tp%d\tXX\t\t%.5f\t%.5f\t%d\tEtc/UTC\n", i, i, p.latitude,
@@ -86,6 +89,8 @@ TEST_F(GridFixture, FindsWhatTheWholeAtlasGives) {
 
   std::vector<Point> queries = EdgePoints();
   for (int i = 0; i < 3000; ++i) queries.push_back(RandomPoint(random));
+  for (int i = 0; i < 1000; ++i)
+    queries.push_back({44.9 + 3.2 * unit(random), 24.9 + 3.2 * unit(random)});
   for (std::size_t i = 0; i < places.size(); i += 7) queries.push_back(places[i]);
   for (const Point& q : queries) ExpectSameNearest(atlas, grid, q);
 }

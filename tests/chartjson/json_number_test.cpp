@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -107,6 +108,51 @@ TEST(JsonNumber, ReadsBackWithTheFewestDigits) {
     const double value = degrees(random) * std::pow(10.0, powers(random));
     ExpectShortestRoundTrip(value);
     ExpectShortestRoundTrip(std::trunc(value));
+  }
+}
+
+// Between 0.001 and 10^15 the digits are found by a method of our own: they must be those
+// std::to_chars gives, byte for byte (what the chart files held before it), at the edges
+// where the methods could part (powers of two, where the gap below is half the gap above;
+// short decimals and their neighbours, where the nearest of several fewest digits counts;
+// exact ties) and for doubles of any bits in the range that are not whole.
+TEST(JsonNumber, WritesWhatToCharsWritesBetweenAThousandthAndTenToTheFifteen) {
+  auto expectSame = [](double value) {
+    const bool inRange = std::fabs(value) >= 1e-3 && std::fabs(value) < 1e15;
+    if (!inRange || value == std::trunc(value)) return;  // whole ones are written as integers
+    char text[64];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    ASSERT_EQ(Written(value), std::string(text, static_cast<std::size_t>(end - text)))
+        << std::bit_cast<std::uint64_t>(value);
+  };
+  auto expectAround = [&](double value) {
+    double below = value;
+    double above = value;
+    for (int step = 0; step < 3; ++step) {
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, 1e300);
+      expectSame(below);
+      expectSame(above);
+      expectSame(-above);
+    }
+    expectSame(value);
+  };
+  for (int power = -10; power <= 50; ++power) expectAround(std::ldexp(1.0, power));
+  for (int i = 1; i < 20000; ++i) {
+    for (const double scale : {1e-3, 1e-2, 0.1, 1.0, 10.0, 1e4, 1e10}) {
+      expectAround(i * scale);
+      expectSame(i * scale / 7);
+    }
+    expectAround(i + 0.5);     // a tie at a whole number
+    expectAround(i / 1024.0);  // exact binary fractions
+  }
+  std::mt19937_64 random(1980);
+  std::uniform_int_distribution<std::uint64_t> bits(std::bit_cast<std::uint64_t>(1e-3),
+                                                    std::bit_cast<std::uint64_t>(1e15));
+  std::uniform_real_distribution<double> degrees(0, 360);
+  for (int i = 0; i < 500000; ++i) {
+    expectSame(std::bit_cast<double>(bits(random)));
+    expectSame(degrees(random));
   }
 }
 
