@@ -3,6 +3,9 @@
 // place and zone of each row, the chart, its JSON or CSV line, written to /dev/null) with one
 // job and with two; the same with --precise on a tenth of the rows. Each reports charts per
 // second (items_per_second) in real time and in the whole process's processor time.
+// BM_BatchInTurn times the two turn about instead, a block of rows each, so that a drift in
+// the machine's speed during the run (a shared machine's drifts by a tenth or more over a
+// minute) weighs on both alike; its `ratio` is the one-job batch's rate over the chart's.
 // BATCH_BENCH_ROWS sets the table's rows (kDefaultRows when unset, to stay quick):
 //
 //   build/release/bench/bench_batch --benchmark_counters_tabular=true
@@ -10,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -184,6 +188,87 @@ void BM_Batch(benchmark::State& state) {
       static_cast<double>(rows * state.iterations() - charts) / state.iterations();
 }
 
+// The table in blocks of kBlockRows rows, each with the header, beside the chart inputs of
+// its rows (those that make a chart). A batch learns the places its rows name as it goes:
+// a block is long enough for that to weigh on it as little as on one long table.
+constexpr long kBlockRows = 100'000;
+
+struct TableBlock {
+  std::string text;
+  std::vector<astrocore::ChartInput> inputs;
+};
+
+std::vector<TableBlock> TableBlocks() {
+  const std::string& table = Table();
+  const std::size_t headerEnd = table.find('\n') + 1;
+  const std::vector<astrocore::ChartInput> inputs = TableInputs(kRows);
+  std::vector<TableBlock> blocks;
+  std::size_t start = headerEnd;
+  std::size_t input = 0;
+  while (start < table.size()) {
+    std::size_t end = start;
+    for (long line = 0; line < kBlockRows && end < table.size(); ++line) {
+      end = table.find('\n', end) + 1;
+    }
+    TableBlock block;
+    block.text = table.substr(0, headerEnd) + table.substr(start, end - start);
+    const std::size_t count = std::min(inputs.size() - input, static_cast<std::size_t>(kBlockRows));
+    block.inputs.assign(inputs.begin() + static_cast<long>(input),
+                        inputs.begin() + static_cast<long>(input + count));
+    input += count;
+    blocks.push_back(std::move(block));
+    start = end;
+  }
+  return blocks;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Block by block: ComputeChart on the block's rows, then the one-job batch of the block (the
+// atlas loaded once, as for one long table). Arguments: CSV (1) or JSON (0).
+void BM_BatchInTurn(benchmark::State& state) {
+  const std::vector<TableBlock> blocks = TableBlocks();
+  const chartbatch::BatchAtlas atlas = chartbatch::LoadBatchAtlas();
+  const chartbatch::BatchSettings settings{.format = state.range(0) != 0
+                                                         ? chartbatch::OutputFormat::kCsv
+                                                         : chartbatch::OutputFormat::kJson,
+                                           .jobs = 1,
+                                           .header = {},
+                                           .atlas = &atlas};
+  std::FILE* out = std::fopen("/dev/null", "w");
+  std::FILE* err = std::fopen("/dev/null", "w");
+  double chartSeconds = 0;
+  double batchSeconds = 0;
+  long charts = 0;
+  long batchCharts = 0;
+  for (auto _ : state) {
+    for (const TableBlock& block : blocks) {
+      const auto chartStart = std::chrono::steady_clock::now();
+      for (const astrocore::ChartInput& input : block.inputs) {
+        benchmark::DoNotOptimize(
+            astrocore::ComputeChosenChart(input, astrocore::ChartSource::kMeanOrbits));
+      }
+      chartSeconds += SecondsSince(chartStart);
+      charts += static_cast<long>(block.inputs.size());
+      std::string text = block.text;
+      std::FILE* in = fmemopen(text.data(), text.size(), "r");
+      const auto batchStart = std::chrono::steady_clock::now();
+      batchCharts += chartbatch::RunBatch(settings, in, out, err).charts;
+      batchSeconds += SecondsSince(batchStart);
+      std::fclose(in);
+    }
+  }
+  std::fclose(out);
+  std::fclose(err);
+  const double chartRate = static_cast<double>(charts) / chartSeconds;
+  const double batchRate = static_cast<double>(batchCharts) / batchSeconds;
+  state.counters["chartAlone"] = chartRate;
+  state.counters["batch1Job"] = batchRate;
+  state.counters["ratio"] = batchRate / chartRate;
+}
+
 constexpr long kMean = static_cast<long>(astrocore::ChartSource::kMeanOrbits);
 constexpr long kPrecise = static_cast<long>(astrocore::ChartSource::kEphemeris);
 
@@ -196,6 +281,13 @@ BENCHMARK(BM_ComputeChartAlone)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_ChartJsonLines)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_BatchInTurn)
+    ->ArgName("csv")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 // Arguments: the source, the jobs, CSV (1) or JSON (0).
 BENCHMARK(BM_Batch)
     ->ArgNames({"precise", "jobs", "csv"})

@@ -173,7 +173,8 @@ bool ReadZone(const RowSources& sources, const std::vector<std::string>& fields,
   if (zone.empty()) return false;
   // The zone as a single run with --tz decides it: the legal offset at the typed date and
   // time, the place's own mean time before standard time, the first of a doubled hour.
-  const chartplace::ChartZone decided = chartplace::DecideZone({.zoneName = zone}, input);
+  const chartplace::ChartZone decided =
+      chartplace::DecideZone({.zoneName = zone, .described = false}, input);
   if (!decided.failure.empty()) {
     row.problem = decided.failure;
     return false;

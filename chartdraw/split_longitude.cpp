@@ -9,8 +9,9 @@ namespace chartdraw {
 
 LongitudeParts SplitLongitude(double lon) {
   // A full turn or more (a cusp rounded up to 360) starts the circle again, so there is no
-  // thirteenth sign; NaN splits as 0.
-  const double a = astrocore::ReduceDegrees(std::fabs(lon));
+  // thirteenth sign; NaN splits as 0. Below a full turn the reduction is the value itself.
+  const double magnitude = std::fabs(lon);
+  const double a = magnitude < 360 ? magnitude : astrocore::ReduceDegrees(magnitude);
   const double W = std::trunc(a);
   const double q = W / 30;
   const double s = std::trunc(q) + 1;

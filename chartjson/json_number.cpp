@@ -50,25 +50,26 @@ char* WriteExponent(char* at, int exponent) {
 }  // namespace
 
 char* WriteJsonNumber(char* at, double value) {
+  // First what a chart's numbers nearly all are: not whole, in the fixed-point range.
+  const double magnitude = std::fabs(value);
+  if (magnitude >= kFixedPointFrom && magnitude < kFixedPointBelow &&
+      magnitude != std::trunc(magnitude)) {
+    const ShortestDecimal decimal = ShortestDecimalOf(magnitude);
+    if (decimal.digits != 0) {
+      if (value < 0) *at++ = '-';
+      return WriteFixedPoint(at, decimal);
+    }
+    return std::to_chars(at, at + kLongestJsonNumber, value).ptr;
+  }
   if (value == 0) {
     if (std::signbit(value)) *at++ = '-';
     std::memcpy(at, "0.0", 3);
     return at + 3;
   }
-  if (std::fabs(value) < kExactWholeLimit && value == std::trunc(value)) {
+  if (magnitude < kExactWholeLimit && value == std::trunc(value)) {
     at = std::to_chars(at, at + kLongestJsonNumber, static_cast<long long>(value)).ptr;
     std::memcpy(at, ".0", 2);
     return at + 2;
-  }
-  const double magnitude = std::fabs(value);
-  if (magnitude >= kFixedPointFrom && magnitude < kFixedPointBelow) {
-    // A chart's numbers are nearly all here: the same digits, made quicker.
-    ShortestDecimal decimal;
-    if (ShortestDecimalOf(magnitude, decimal)) {
-      if (value < 0) *at++ = '-';
-      return WriteFixedPoint(at, decimal);
-    }
-    return std::to_chars(at, at + kLongestJsonNumber, value).ptr;
   }
   if (value < 0) {
     *at++ = '-';

@@ -42,6 +42,12 @@ constexpr std::array<std::uint64_t, Count> PowersOf(std::uint64_t base) {
 constexpr auto kPowersOf5 = PowersOf<28>(5);
 constexpr auto kPowersOf10 = PowersOf<20>(10);
 
+constexpr std::uint64_t kHundredMillion = 100'000'000;
+// Every place of a decimal's digits, zeros in front.
+constexpr int kDigitPlaces = 17;
+// Bytes copied at once when a number is laid out.
+constexpr int kMove = 16;
+
 constexpr std::array<char, 200> kDigitPairs = [] {
   std::array<char, 200> pairs{};
   for (int i = 0; i < 100; ++i) {
@@ -51,17 +57,11 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-constexpr std::uint64_t kHundredMillion = 100'000'000;
-// Every place of a decimal's digits, zeros in front.
-constexpr int kDigitPlaces = 17;
-// Bytes copied at once when a number is laid out; a move past its end stays within 32.
-constexpr int kMove = 16;
-
 void PutPair(char* at, std::uint32_t pair) {
   std::memcpy(at, &kDigitPairs[2 * pair], 2);
 }
 
-// The eight digits of x < 10^8, zeros in front.
+// The eight digits of x < 10^8, zeros in front: four pairs, found side by side.
 void PutEight(char* at, std::uint32_t x) {
   const std::uint32_t high = x / 10000;
   const std::uint32_t low = x % 10000;
@@ -80,14 +80,14 @@ int DigitCount(std::uint64_t v) {
 
 }  // namespace
 
-bool ShortestDecimalOf(double value, ShortestDecimal& decimal) {
+ShortestDecimal ShortestDecimalOf(double value) {
 #ifdef __SIZEOF_INT128__
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const auto ieeeExponent = static_cast<int>(bits >> kMantissaBits & kExponentMask);
   const std::uint64_t ieeeMantissa = bits & (kHiddenBit - 1);
   const int e2 = ieeeExponent - kExponentBias - kMantissaBits - 2;
   const bool negative = (bits >> 63) != 0;
-  if (negative || -e2 < kFewestFractionBits || -e2 > kMostFractionBits) return false;
+  if (negative || -e2 < kFewestFractionBits || -e2 > kMostFractionBits) return {};
 
   // The value and its halfway points, as multiples of 2^e2.
   const std::uint64_t m2 = ieeeMantissa | kHiddenBit;
@@ -154,25 +154,22 @@ bool ShortestDecimalOf(double value, ShortestDecimal& decimal) {
     }
     output = vr + (vr == vm || roundUp ? 1 : 0);
   }
-  decimal.digits = output;
-  decimal.exponent = q + e2 + removed;
-  return true;
+  return {.digits = output, .exponent = q + e2 + removed};
 #else
   (void)value;
-  (void)decimal;
-  return false;
+  return {};
 #endif
 }
 
 char* WriteFixedPoint(char* at, ShortestDecimal decimal) {
-  // All seventeen places, then the ones that count copied in fixed-size moves: the bytes
-  // past the end are scratch within the 32 the caller gives.
-  char places[40] = {};
+  // All seventeen places (zeros in front), then the ones that count copied in fixed-size
+  // moves: the bytes past the end are scratch.
+  char places[40];
   const std::uint64_t high = decimal.digits / kHundredMillion;
-  PutEight(places + 9, static_cast<std::uint32_t>(decimal.digits - high * kHundredMillion));
-  const auto top = static_cast<std::uint32_t>(high / kHundredMillion);
-  places[0] = static_cast<char>('0' + top);
-  PutEight(places + 1, static_cast<std::uint32_t>(high - top * kHundredMillion));
+  places[0] = static_cast<char>('0' + high / kHundredMillion);
+  PutEight(places + 1, static_cast<std::uint32_t>(high % kHundredMillion));
+  PutEight(places + 9, static_cast<std::uint32_t>(decimal.digits % kHundredMillion));
+  std::memset(places + kDigitPlaces, '0', sizeof places - kDigitPlaces);
   const int length = DigitCount(decimal.digits);
   const char* digits = places + kDigitPlaces - length;
   const int fraction = -decimal.exponent;

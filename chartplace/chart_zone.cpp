@@ -218,13 +218,13 @@ ChartZone DecideZone(const ZoneRequest& request, const astrocore::ChartInput& ty
   const bool sayChanges = !request.answersFailed && !moment.held;
   if (sayChanges && reading.kind == zones::LocalTimeKind::kSkipped) {
     result.failure = SkippedTimeText(typed, moment, result.zone, reading);
-  } else if (sayChanges && reading.kind == zones::LocalTimeKind::kRepeated) {
+  } else if (sayChanges && request.described && reading.kind == zones::LocalTimeKind::kRepeated) {
     result.note = RepeatedTimeText(typed, moment, result.zone, reading);
   }
   const ChartOffset used = ChartOffsetOf(reading.first, typed.placeLongitude);
   result.zoneDifference = used.zoneDifference;
   result.offsetSeconds = used.seconds;
-  result.line = ZoneLine(result.zone, nearestText, reading.first, used);
+  if (request.described) result.line = ZoneLine(result.zone, nearestText, reading.first, used);
   return result;
 }
 

@@ -32,6 +32,7 @@ struct ZoneRequest {
   double defaultZoneDifference = 0;        // the program's zone without any of them
   DefaultZoneWords defaultWords{};
   bool answersFailed = false;  // then neither a note nor a failure: that line stands alone
+  bool described = true;       // false: neither the line nor a note (a batch's rows show none)
 };
 
 struct ChartZone {
