@@ -8,10 +8,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "astrocore/angles.h"
 #include "astrocore/aspects.h"
@@ -38,12 +43,25 @@ struct StringSink {
   void Flush() {}
 };
 
-// A word of the program's tables quoted, in a block of fixed size that a line copies whole.
-struct QuotedWord {
-  static constexpr std::size_t kRoom = 32;  // more than the longest word and its quotes
-  std::array<char, kRoom> text{};           // "word", then zeros
-  std::size_t length = 0;                   // of "word"
+// Bytes in a block of fixed size that a line copies whole, of which the first `length` count.
+// Plain, so that a table of them costs nothing until written: make one with {} for zeros.
+template <std::size_t Size>
+struct FixedText {
+  std::array<char, Size> text;
+  std::size_t length;
 };
+
+// The pieces one after the other, as many bytes as fit.
+template <std::size_t Size>
+FixedText<Size> Composed(std::initializer_list<std::string_view> pieces) {
+  FixedText<Size> composed{};
+  for (const std::string_view piece : pieces) {
+    const std::size_t kept = std::min(piece.size(), Size - composed.length);
+    std::memcpy(composed.text.data() + composed.length, piece.data(), kept);
+    composed.length += kept;
+  }
+  return composed;
+}
 
 // The bytes RapidJSON's Writer gives without indentation (its escapes), doubles as
 // WriteJsonNumber writes them, for a line whose punctuation its writer spells out: made in a
@@ -71,10 +89,12 @@ class LineWriter {
     at[word.size() + 1] = '"';
     used_ += word.size() + 2;
   }
-  // A word of a table, quoted: its whole block copied, its length kept.
-  void Word(const QuotedWord& word) {
-    std::memcpy(Room(QuotedWord::kRoom), word.text.data(), QuotedWord::kRoom);
-    used_ += word.length;
+  // Bytes composed beforehand: the whole block copied, its length kept.
+  template <std::size_t Size>
+  void Put(const FixedText<Size>& piece) {
+    static_assert(Size <= kBufferBytes);
+    std::memcpy(Room(Size), piece.text.data(), Size);
+    used_ += piece.length;
   }
   void Int(int value) {
     char* at = Room(kNumberRoom);
@@ -253,38 +273,41 @@ std::string_view AspectWord(int aspect) {
   return words[aspect];
 }
 
-QuotedWord Quoted(std::string_view word) {
-  QuotedWord quoted;
-  const std::size_t kept = std::min(word.size(), QuotedWord::kRoom - 2);
-  quoted.text[0] = '"';
-  std::memcpy(quoted.text.data() + 1, word.data(), kept);
-  quoted.text[kept + 1] = '"';
-  quoted.length = kept + 2;
-  return quoted;
-}
-
-// The words a line takes from the tables, quoted once.
+// A line's runs of keys and table words, composed once.
 struct LineWords {
-  std::array<QuotedWord, astrocore::kSignCount + 1> signs;
-  std::array<QuotedWord, astrocore::kBodyCount + 1> bodyKeys;
-  std::array<QuotedWord, astrocore::kBodyCount + 1> bodyNames;
-  std::array<QuotedWord, astrocore::kAspectCount + 1> aspects;
+  // {"body":"sun","name":"Soarele","longitude":
+  std::array<FixedText<96>, astrocore::kBodyCount + 1> bodyOpenings;
+  // ,"sign":"Taur","signNumber":2,"degree":
+  std::array<FixedText<64>, astrocore::kSignCount + 1> signs;
+  // {"first":"sun","second":
+  std::array<FixedText<64>, astrocore::kBodyCount + 1> aspectFirsts;
+  // "moon","aspect":
+  std::array<FixedText<32>, astrocore::kBodyCount + 1> aspectSeconds;
+  // "Opozitie","angle":180,"distance":
+  std::array<FixedText<64>, astrocore::kAspectCount + 1> aspectKinds;
 };
 
-const LineWords& QuotedLineWords() {
+const LineWords& ComposedLineWords() {
   static const LineWords words = [] {
-    LineWords quoted;
-    for (int sign = 1; sign <= astrocore::kSignCount; ++sign) {
-      quoted.signs[sign] = Quoted(NamesInUtf8().signs[sign]);
-    }
+    LineWords composed{};
     for (int body = 1; body <= astrocore::kBodyCount; ++body) {
-      quoted.bodyKeys[body] = Quoted(kBodyKeys[body]);
-      quoted.bodyNames[body] = Quoted(NamesInUtf8().bodies[body]);
+      const std::string_view key = kBodyKeys[body];
+      composed.bodyOpenings[body] = Composed<96>(
+          {"{\"body\":\"", key, "\",\"name\":\"", NamesInUtf8().bodies[body], "\",\"longitude\":"});
+      composed.aspectFirsts[body] = Composed<64>({"{\"first\":\"", key, "\",\"second\":"});
+      composed.aspectSeconds[body] = Composed<32>({"\"", key, "\",\"aspect\":"});
+    }
+    for (int sign = 1; sign <= astrocore::kSignCount; ++sign) {
+      composed.signs[sign] =
+          Composed<64>({",\"sign\":\"", NamesInUtf8().signs[sign],
+                        "\",\"signNumber\":", std::to_string(sign), ",\"degree\":"});
     }
     for (int aspect = 1; aspect <= astrocore::kAspectCount; ++aspect) {
-      quoted.aspects[aspect] = Quoted(AspectWord(aspect));
+      composed.aspectKinds[aspect] = Composed<64>(
+          {"\"", AspectWord(aspect),
+           "\",\"angle\":", std::to_string(astrocore::AspectAngle[aspect]), ",\"distance\":"});
     }
-    return quoted;
+    return composed;
   }();
   return words;
 }
@@ -639,11 +662,7 @@ void LineOptionalText(LineWriter& w, std::string_view text) {
 // ,"sign":"...","signNumber":N,"degree":N,"minute":N,"second":N
 void LineLongitudeParts(LineWriter& w, const LineWords& words, double shown) {
   const chartdraw::LongitudeParts parts = chartdraw::SplitLongitude(shown);
-  w.Raw(",\"sign\":");
-  w.Word(words.signs[parts.sign]);
-  w.Raw(",\"signNumber\":");
-  w.Int(parts.sign);
-  w.Raw(",\"degree\":");
+  w.Put(words.signs[parts.sign]);
   w.Int(parts.degrees);
   w.Raw(",\"minute\":");
   w.Int(parts.minutes);
@@ -687,15 +706,11 @@ void LineInput(LineWriter& w, const astrocore::ChartRecord& chart, const ChartFa
 }
 
 void LineBodies(LineWriter& w, const astrocore::ChartRecord& chart) {
-  const LineWords& words = QuotedLineWords();
+  const LineWords& words = ComposedLineWords();
   w.Raw(",\"bodies\":[");
   for (int body = 1; body <= astrocore::kBodyCount; ++body) {
     if (body > 1) w.Raw(",");
-    w.Raw("{\"body\":");
-    w.Word(words.bodyKeys[body]);
-    w.Raw(",\"name\":");
-    w.Word(words.bodyNames[body]);
-    w.Raw(",\"longitude\":");
+    w.Put(words.bodyOpenings[body]);
     w.Number(chart.bodyLongitude[body]);
     LineLongitudeParts(w, words, chart.bodyLongitude[body]);
     w.Raw(",\"speed\":");
@@ -712,7 +727,7 @@ void LineBodies(LineWriter& w, const astrocore::ChartRecord& chart) {
 }
 
 void LineCusps(LineWriter& w, const astrocore::ChartRecord& chart) {
-  const LineWords& words = QuotedLineWords();
+  const LineWords& words = ComposedLineWords();
   w.Raw(",\"cusps\":[");
   for (int house = 1; house <= astrocore::kHouseCount; ++house) {
     if (house > 1) w.Raw(",");
@@ -726,8 +741,47 @@ void LineCusps(LineWriter& w, const astrocore::ChartRecord& chart) {
   w.Raw("]");
 }
 
+// An aspect's numbers and its end: D,"orb":O}
+using AspectNumbers = FixedText<2 * kLongestJsonNumber + 16>;
+
+// The number at `at`, or null for one that is not finite; its end.
+char* PutNumber(char* at, double value) {
+  if (std::isfinite(value)) return WriteJsonNumber(at, value);
+  std::memcpy(at, "null", 4);
+  return at + 4;
+}
+
+// Writes the numbers of an aspect at `distance` of one at `angle` into `numbers`.
+void WriteAspectNumbers(AspectNumbers& numbers, double distance, int angle) {
+  char* const start = numbers.text.data();
+  char* at = PutNumber(start, distance);
+  const std::size_t distanceLength = static_cast<std::size_t>(at - start);
+  std::memcpy(at, ",\"orb\":", 7);
+  at += 7;
+  const double orb = std::fabs(distance - angle);
+  if (std::bit_cast<std::uint64_t>(orb) == std::bit_cast<std::uint64_t>(distance)) {
+    // A conjunction's orb is its distance: the same text.
+    std::memcpy(at, start, distanceLength);
+    at += distanceLength;
+  } else {
+    at = PutNumber(at, orb);
+  }
+  *at++ = '}';
+  numbers.length = static_cast<std::size_t>(at - start);
+}
+
+// The aspects of the grid, both ways round: the second of a pair takes the numbers written
+// for the first when they are the same, as they are in a grid made both ways alike.
 void LineAspects(LineWriter& w, const astrocore::ChartRecord& chart) {
-  const LineWords& words = QuotedLineWords();
+  constexpr int kSide = astrocore::kBodyCount + 1;
+  struct Written {
+    int aspect;
+    double distance;
+    AspectNumbers numbers;
+  };
+  const LineWords& words = ComposedLineWords();
+  std::array<std::array<bool, kSide>, kSide> made{};
+  std::array<std::array<Written, kSide>, kSide> written;  // where made
   w.Raw(",\"aspects\":[");
   bool first = true;
   for (int a = 1; a <= astrocore::kBodyCount; ++a) {
@@ -737,19 +791,21 @@ void LineAspects(LineWriter& w, const astrocore::ChartRecord& chart) {
       const double distance = Separation(chart.bodyLongitude[a], chart.bodyLongitude[b]);
       if (!first) w.Raw(",");
       first = false;
-      w.Raw("{\"first\":");
-      w.Word(words.bodyKeys[a]);
-      w.Raw(",\"second\":");
-      w.Word(words.bodyKeys[b]);
-      w.Raw(",\"aspect\":");
-      w.Word(words.aspects[t]);
-      w.Raw(",\"angle\":");
-      w.Int(astrocore::AspectAngle[t]);
-      w.Raw(",\"distance\":");
-      w.Number(distance);
-      w.Raw(",\"orb\":");
-      w.Number(std::fabs(distance - astrocore::AspectAngle[t]));
-      w.Raw("}");
+      w.Put(words.aspectFirsts[a]);
+      w.Put(words.aspectSeconds[b]);
+      w.Put(words.aspectKinds[t]);
+      const Written& mirror = written[b][a];
+      if (made[b][a] && mirror.aspect == t &&
+          std::bit_cast<std::uint64_t>(mirror.distance) == std::bit_cast<std::uint64_t>(distance)) {
+        w.Put(mirror.numbers);
+        continue;
+      }
+      Written& these = written[a][b];
+      WriteAspectNumbers(these.numbers, distance, astrocore::AspectAngle[t]);
+      these.aspect = t;
+      these.distance = distance;
+      made[a][b] = true;
+      w.Put(these.numbers);
     }
   }
   w.Raw("]");
