@@ -6,6 +6,7 @@
 // BM_BatchInTurn times the two turn about instead, a block of rows each, so that a drift in
 // the machine's speed during the run (a shared machine's drifts by a tenth or more over a
 // minute) weighs on both alike; its `ratio` is the one-job batch's rate over the chart's.
+// BM_ChartJsonLines times the JSON lines alone, BM_JsonNumber one number's text.
 // BATCH_BENCH_ROWS sets the table's rows (kDefaultRows when unset, to stay quick):
 //
 //   build/release/bench/bench_batch --benchmark_counters_tabular=true
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,7 @@
 #include "chartbatch/batch_run.h"
 #include "chartbatch/row_chart.h"
 #include "chartjson/chart_json.h"
+#include "chartjson/json_number.h"
 #include "csv/csv_reader.h"
 
 namespace {
@@ -269,6 +272,35 @@ void BM_BatchInTurn(benchmark::State& state) {
   state.counters["ratio"] = batchRate / chartRate;
 }
 
+// A chart's kind of numbers: longitudes below 360, distances, orbs below 10.
+std::vector<double> ChartLikeNumbers() {
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> longitude(0, 360);
+  std::uniform_real_distribution<double> orb(0, 10);
+  std::vector<double> numbers(1 << 16);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    numbers[i] = i % 3 == 2 ? orb(random) : longitude(random);
+  }
+  return numbers;
+}
+
+// One number's text: std::to_chars's shortest form (0), the baseline, against the JSON
+// writer's (1), which gives the same bytes.
+void BM_JsonNumber(benchmark::State& state) {
+  const std::vector<double> numbers = ChartLikeNumbers();
+  const bool ours = state.range(0) != 0;
+  char text[chartjson::kLongestJsonNumber];
+  for (auto _ : state) {
+    for (const double x : numbers) {
+      const char* end = ours ? chartjson::WriteJsonNumber(text, x)
+                             : std::to_chars(text, text + sizeof text, x).ptr;
+      benchmark::DoNotOptimize(end);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(numbers.size()));
+}
+
 constexpr long kMean = static_cast<long>(astrocore::ChartSource::kMeanOrbits);
 constexpr long kPrecise = static_cast<long>(astrocore::ChartSource::kEphemeris);
 
@@ -280,6 +312,7 @@ BENCHMARK(BM_ComputeChartAlone)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+BENCHMARK(BM_JsonNumber)->ArgName("ours")->Arg(0)->Arg(1);
 BENCHMARK(BM_ChartJsonLines)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_BatchInTurn)
     ->ArgName("csv")
