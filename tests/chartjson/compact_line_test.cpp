@@ -109,8 +109,8 @@ TEST(CompactLine, IsWhatRapidJsonWritesForTheSameDocument) {
 
 // The line, written apart from the indented document, holds the same fields in the same order
 // with the same values: for charts from both sources, with a house system and a sidereal
-// zodiac asked for, with names, with a value that is not finite and a date that is none, and
-// with a retrograde body.
+// zodiac asked for, with names, with a value that is not finite, a date that is none and a
+// pair of aspects that differ, and with a retrograde body.
 TEST(CompactLine, HoldsWhatTheDocumentHolds) {
   std::vector<std::pair<astrocore::ChartRecord, chartjson::ChartFacts>> charts;
   charts.push_back({astrocore::ComputeChart(astrotest::kChartInput1980),
@@ -134,6 +134,20 @@ TEST(CompactLine, HoldsWhatTheDocumentHolds) {
   odd.bodyLongitude[astrocore::kVertex] = std::nan("");
   odd.input.day = 1.5;
   odd.input.localTime = 25;
+  // A grid that reads otherwise one way round than the other: the second of the pair is
+  // written as its own aspect, not as the first's.
+  const auto oneWayOnly = [&odd] {
+    for (int a = 1; a <= astrocore::kBodyCount; ++a) {
+      for (int b = a + 1; b <= astrocore::kBodyCount; ++b) {
+        if (const int t = odd.aspectGrid[a][b]; t > 0) {
+          odd.aspectGrid[b][a] = t % astrocore::kAspectCount + 1;
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  ASSERT_TRUE(oneWayOnly());
   charts.push_back({odd, {.placeName = "a \"quoted\" \\ name", .zoneName = "bad\xFF"}});
   bool retrograde = false;
   for (const auto& [chart, facts] : charts) {
