@@ -63,6 +63,14 @@ FixedText<Size> Composed(std::initializer_list<std::string_view> pieces) {
   return composed;
 }
 
+// The number at `at` (kLongestJsonNumber bytes free), or null for one that is not finite (JSON
+// has no NaN); its end.
+char* PutNumber(char* at, double value) {
+  if (std::isfinite(value)) return WriteJsonNumber(at, value);
+  std::memcpy(at, "null", 4);
+  return at + 4;
+}
+
 // The bytes RapidJSON's Writer gives without indentation (its escapes), doubles as
 // WriteJsonNumber writes them, for a line whose punctuation its writer spells out: made in a
 // buffer of its own and appended to the string in large pieces.
@@ -100,13 +108,9 @@ class LineWriter {
     char* at = Room(kNumberRoom);
     used_ = static_cast<std::size_t>(std::to_chars(at, at + kNumberRoom, value).ptr - buffer_);
   }
-  // A number, or null for one that is not finite (JSON has no NaN).
+  // A number, or null for one that is not finite.
   void Number(double value) {
-    if (!std::isfinite(value)) {
-      Null();
-      return;
-    }
-    used_ = static_cast<std::size_t>(WriteJsonNumber(Room(kNumberRoom), value) - buffer_);
+    used_ = static_cast<std::size_t>(PutNumber(Room(kNumberRoom), value) - buffer_);
   }
   void Bool(bool value) {
     if (value) {
@@ -743,13 +747,6 @@ void LineCusps(LineWriter& w, const astrocore::ChartRecord& chart) {
 
 // An aspect's numbers and its end: D,"orb":O}
 using AspectNumbers = FixedText<2 * kLongestJsonNumber + 16>;
-
-// The number at `at`, or null for one that is not finite; its end.
-char* PutNumber(char* at, double value) {
-  if (std::isfinite(value)) return WriteJsonNumber(at, value);
-  std::memcpy(at, "null", 4);
-  return at + 4;
-}
 
 // Writes the numbers of an aspect at `distance` of one at `angle` into `numbers`.
 void WriteAspectNumbers(AspectNumbers& numbers, double distance, int angle) {

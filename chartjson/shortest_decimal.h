@@ -1,6 +1,6 @@
 // The shortest decimal of a double, found by exact integer arithmetic for the sizes a chart's
 // numbers have: the same digits std::to_chars gives (the fewest that read back to the double,
-// the nearest of them, an exact tie to the even one), in about half its time.
+// the nearest of them, an exact tie to the even one), in about three fifths of its time.
 #pragma once
 
 #include <cstdint>
